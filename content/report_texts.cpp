@@ -1,0 +1,216 @@
+#include "content/report_texts.hpp"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace yarvo {
+namespace {
+
+// Joins views into one constant at compile time, so each profile is a single
+// text while every letter paragraph is written once.
+template <const std::string_view&... parts>
+struct Joined {
+    static constexpr std::size_t size = (parts.size() + ...);
+    static constexpr std::array<char, size> chars = [] {
+        std::array<char, size> out{};
+        auto at = out.begin();
+        ((at = std::copy(parts.begin(), parts.end(), at)), ...);
+        return out;
+    }();
+    static constexpr std::string_view text{chars.data(), size};
+};
+
+constexpr std::string_view line_break = "\n";
+constexpr std::string_view of = "的";
+constexpr std::string_view occupations_label = "职业范围：";
+
+// clang-format off
+
+// [SECTION] Letter paragraphs, one per letter, shared by every profile that holds it.
+
+constexpr std::string_view paragraph_i =
+    "您习惯从自身内部和静思中获取能量，喜独处和最亲密的人深入交流，不喜人多，不主动分享说话，兴趣生活面窄。";
+constexpr std::string_view paragraph_e =
+    "您习惯从外部世界和与人交往中获取能量，喜群体活动，乐于结识新朋友，主动分享说话，兴趣生活面广。";
+constexpr std::string_view paragraph_s =
+    "您用五官感知客观实在，擅长关注细节，处理具体实际的事情，喜欢明确可量化的目标，擅长照规程，重复熟悉，活在过去和现在，爱回忆。";
+constexpr std::string_view paragraph_n =
+    "您凭第六感感知事物，擅长发现规律和联系，关注可能性和未来，富于想象，善于把握全局，不喜重复琐碎的细节。";
+constexpr std::string_view paragraph_t =
+    "您注重原则，理性思考做决定，站在局外看问题，擅长长远全面看问题，擅长逻辑分析和规划，容易挑剔批评，对事不对人。";
+constexpr std::string_view paragraph_f =
+    "您注重价值观和人情，凭感情做决定，站在局内看问题，善于体察他人感受，擅长共情，追求和谐，待人友善宽厚，容易把事情放在心上，对人不对事。";
+constexpr std::string_view paragraph_j =
+    "您喜欢判定，锁定，掌控，井然有序计划安排，擅长分类，收纳，喜欢确定，做最坏打算，归纳总结，思想易封闭。";
+constexpr std::string_view paragraph_p =
+    "您喜欢开放，灵活，随性而为，保留多种选择，擅长随机应变，适应新环境，好奇心强，爱尝试新事物，常在截止前才赶工，不喜被约束和限定。";
+
+// [SECTION] Occupation lists. Lines after the first follow a line break; all but
+// ISTJ and ENFJ end with one blank.
+
+constexpr std::string_view occupations_istj =
+    "会计人员、审计人员、律师、建筑工程技术人员、精神科医师、内科医师、\n"
+    "编导和音乐指挥人员、计算机与应用工程技术人员";
+constexpr std::string_view occupations_istp =
+    "机械工程师、汽车维修技师、飞行员、警察、消防员、电子技术人员、软件测试员 ";
+constexpr std::string_view occupations_isfj =
+    "护士、内科医师、家庭医生、幼儿教师、小学教师、特殊教育教师、社会工作者、图书管理员、\n"
+    "档案管理员、行政助理、人事专员、会计人员、营养师、药剂师、理疗师、牙科医师、客户服务人员、\n"
+    "室内装饰设计师、家政服务人员、宗教工作者、病历管理人员、办公室行政文员、医疗技术人员 ";
+constexpr std::string_view occupations_isfp =
+    "画家、摄影师、服装设计师、珠宝设计师、园林设计师、兽医、厨师、作曲家、手工艺人 ";
+constexpr std::string_view occupations_intj =
+    "科研人员、大学教授、管理顾问、战略规划师、系统架构师、\n"
+    "投资分析师、知识产权律师、经济学家、软件工程师、精算师 ";
+constexpr std::string_view occupations_intp =
+    "物理学家、数学家、哲学研究者、软件开发工程师、系统分析员、数据科学家、大学教师、\n"
+    "经济学家、建筑设计师、发明家、逻辑学家、算法工程师、网络安全专家、计算机程序员、游戏设计师、\n"
+    "天文学家、生物医学研究员、技术作家、金融量化分析师、专利审查员、信息架构师、音乐编曲人 ";
+constexpr std::string_view occupations_infj =
+    "心理咨询师、临床心理学家、精神科医师、作家、诗人、编辑、大学教师、中学教师、\n"
+    "宗教工作者、社会工作者、人力资源培训师、职业规划师、组织发展顾问、\n"
+    "艺术指导、翻译、非营利组织负责人、公益项目策划、教育顾问、剧作家、\n"
+    "特殊教育教师、博物馆研究员、心理学研究人员、康复治疗师、婚姻家庭咨询师 ";
+constexpr std::string_view occupations_infp =
+    "作家、诗人、编辑、心理咨询师、翻译、儿童文学作家、动画师、\n"
+    "插画师、平面设计师、网页设计师、艺术治疗师、社会工作者、音乐人、摄影师、\n"
+    "特殊教育教师、人文学科研究者、记者、图书策划、宗教工作者 ";
+constexpr std::string_view occupations_estj =
+    "企业管理人员、项目经理、生产主管、财务经理、行政经理、部门主管、总务主管、\n"
+    "银行职员、银行信贷主管、保险代理人、保险理赔员、法官、法院书记员、警官、军官、\n"
+    "公务员、税务官员、海关关员、学校行政管理人员、采购经理、物流经理、工厂厂长、\n"
+    "供应链主管、工程监理、质量检验员、预算分析员、信用分析员、证券经纪人、审计人员、\n"
+    "合规专员、建筑承包商、酒店经理、餐饮连锁店经理、零售店长、药品销售代表、物业经理、安全主管 ";
+constexpr std::string_view occupations_estp =
+    "销售代表、房地产经纪人、证券交易员、企业家、急救医护人员、消防员、股票经纪人、\n"
+    "警察、侦探、体育教练、赛车手、拍卖师、工程承包商、特技演员、导游、潜水教练 ";
+constexpr std::string_view occupations_esfj =
+    "护士、小学教师、客户服务经理、人事专员、公关人员、婚礼策划师、秘书、\n"
+    "销售代表、酒店前台、活动策划、社区工作者、家庭医生、牙科助理 ";
+constexpr std::string_view occupations_esfp =
+    "演员、主持人、导游、活动策划、销售人员、幼儿教师、歌手、舞蹈演员、摄影师、\n"
+    "旅游顾问、时装设计师、化妆师、健身教练、婚礼策划师、空中乘务员、导购员、\n"
+    "公关专员、餐厅经理、急诊护士、兽医助理、零售店员、康乐活动指导员、体育解说员 ";
+constexpr std::string_view occupations_entj =
+    "首席执行官、首席运营官、企业高级管理人员、管理顾问、投资银行家、投资基金经理、\n"
+    "律师、律师事务所合伙人、法官、政治家、政府高级官员、项目总监、市场营销总监、\n"
+    "人力资源总监、风险投资人、大学校长、财务总监、信息技术总监、战略规划经理、\n"
+    "国际贸易经理、商业银行行长、企业家、军事指挥官、房地产开发商、物流总监、连锁企业经营者 ";
+constexpr std::string_view occupations_entp =
+    "企业家、发明家、创意总监、投资顾问、产品经理、\n"
+    "记者、律师、市场策划人员、演员、导演 ";
+constexpr std::string_view occupations_enfj =
+    "教师、培训师、学校辅导员、心理咨询师、人力资源经理、组织发展顾问、\n"
+    "公关经理、销售经理、客户关系经理、市场营销经理、职业顾问、主持人、\n"
+    "记者、演讲家、节目制作人、非营利组织负责人、作家、招聘专员、\n"
+    "宗教工作者、政治家、社会活动家、外交官、健康顾问、公益项目负责人、团队教练";
+constexpr std::string_view occupations_enfp =
+    "记者、广告创意人员、演员、编剧、市场营销策划、品牌策划师、创意写作者、插画师、\n"
+    "心理咨询师、公关人员、创业者、节目主持人、教育培训师、活动策划、人力资源开发专员 ";
+
+// clang-format on
+
+// [SECTION] Profiles
+
+template <const std::string_view& code, const std::string_view& x, const std::string_view& y,
+          const std::string_view& z, const std::string_view& w,
+          const std::string_view& occupations>
+constexpr std::string_view profile =
+    Joined<line_break, code, of, x, line_break, y, line_break, z, line_break, w, line_break,
+           line_break, occupations_label, occupations, line_break>::text;
+
+constexpr std::string_view code_istj = type_codes[0];
+constexpr std::string_view code_istp = type_codes[1];
+constexpr std::string_view code_isfj = type_codes[2];
+constexpr std::string_view code_isfp = type_codes[3];
+constexpr std::string_view code_intj = type_codes[4];
+constexpr std::string_view code_intp = type_codes[5];
+constexpr std::string_view code_infj = type_codes[6];
+constexpr std::string_view code_infp = type_codes[7];
+constexpr std::string_view code_estj = type_codes[8];
+constexpr std::string_view code_estp = type_codes[9];
+constexpr std::string_view code_esfj = type_codes[10];
+constexpr std::string_view code_esfp = type_codes[11];
+constexpr std::string_view code_entj = type_codes[12];
+constexpr std::string_view code_entp = type_codes[13];
+constexpr std::string_view code_enfj = type_codes[14];
+constexpr std::string_view code_enfp = type_codes[15];
+
+constexpr std::array<TypeProfile, type_total> profiles{
+    profile<code_istj, paragraph_i, paragraph_s, paragraph_t, paragraph_j, occupations_istj>,
+    profile<code_istp, paragraph_i, paragraph_s, paragraph_t, paragraph_p, occupations_istp>,
+    profile<code_isfj, paragraph_i, paragraph_s, paragraph_f, paragraph_j, occupations_isfj>,
+    profile<code_isfp, paragraph_i, paragraph_s, paragraph_f, paragraph_p, occupations_isfp>,
+    profile<code_intj, paragraph_i, paragraph_n, paragraph_t, paragraph_j, occupations_intj>,
+    profile<code_intp, paragraph_i, paragraph_n, paragraph_t, paragraph_p, occupations_intp>,
+    profile<code_infj, paragraph_i, paragraph_n, paragraph_f, paragraph_j, occupations_infj>,
+    profile<code_infp, paragraph_i, paragraph_n, paragraph_f, paragraph_p, occupations_infp>,
+    profile<code_estj, paragraph_e, paragraph_s, paragraph_t, paragraph_j, occupations_estj>,
+    profile<code_estp, paragraph_e, paragraph_s, paragraph_t, paragraph_p, occupations_estp>,
+    profile<code_esfj, paragraph_e, paragraph_s, paragraph_f, paragraph_j, occupations_esfj>,
+    profile<code_esfp, paragraph_e, paragraph_s, paragraph_f, paragraph_p, occupations_esfp>,
+    profile<code_entj, paragraph_e, paragraph_n, paragraph_t, paragraph_j, occupations_entj>,
+    profile<code_entp, paragraph_e, paragraph_n, paragraph_t, paragraph_p, occupations_entp>,
+    profile<code_enfj, paragraph_e, paragraph_n, paragraph_f, paragraph_j, occupations_enfj>,
+    profile<code_enfp, paragraph_e, paragraph_n, paragraph_f, paragraph_p, occupations_enfp>,
+};
+
+// [SECTION] Type titles
+
+constexpr std::array<TypeTitle, type_total> titles{
+    "ISTJ 检查员",         "ISTP 分析员和操作者", "ISFJ 抚育者",         "ISFP 艺术创作者",
+    "INTJ 科学家",         "INTP 理论概念设计师", "INFJ 预言家和促进者", "INFP 理想主义者",
+    "ESTJ 实施者和监管者", "ESTP 推进者和执行者", "ESFJ 助手和贴心人",   "ESFP 鞭策者",
+    "ENTJ 策划者和执行者", "ENTP 探索者和发明家", "ENFJ 鼓舞者和教练",   "ENFP 创新者和行动者",
+};
+
+// [SECTION] Temperaments. Each text: a line break, then five labelled lines, each
+// followed by a line break.
+
+// clang-format off
+constexpr std::array<std::string_view, 2> sj_keys{"SFJ", "STJ"};
+constexpr std::array<std::string_view, 2> sp_keys{"SFP", "STP"};
+constexpr std::array<std::string_view, 1> nf_keys{"NF"};
+constexpr std::array<std::string_view, 1> nt_keys{"NT"};
+
+constexpr std::array<TemperamentProfile, 4> temperaments{{
+    {"SJ", sj_keys,
+     "\n"
+     "气质特征：脚踏实地，忠诚负责，实时可靠，循规蹈矩，关心和支持他人，严守日程表做事，小心谨慎、不做错事，把握原则\n"
+     "核心价值：传统，归属感和责任，人身安全和生活安稳\n"
+     "压力源：被遗弃，没有责任和所有权\n"
+     "压力下的反应：抱怨，疲倦，内疚，担心\n"
+     "减压措施：参与新的活动，找到新的组织，被认可和赞赏\n"},
+    {"SP", sp_keys,
+     "\n"
+     "气质特征：随性而为，活在当下，动手能力强，喜欢冒险和刺激，追求自由，技艺娴熟，善于应对危机，灵活务实\n"
+     "核心价值：自由，刺激，技艺，当下的乐趣\n"
+     "压力源：被限制，规则和常规\n"
+     "压力下的反应：鲁莽冲动，叛逆，逃避\n"
+     "减压措施：从事体育或户外活动，动手做事，获得自由支配时间\n"},
+    {"NF", nf_keys,
+     "\n"
+     "气质特征：真诚，追求人生意义，同理心强，关注个人成长，重视和谐，善于激励他人 \n"
+     "核心价值：真实，意义，成长与和谐\n"
+     "压力源：不被理解，失去自我认同\n"
+     "压力下的反应：退缩，自责，消沉\n"
+     "减压措施：被人倾听和理解，独处反思，找回意义\n"},
+    {"NT", nt_keys,
+     "\n"
+     "气质特征：追求能力和知识，理性客观，善于逻辑分析和战略思考，独立自主，好奇心旺盛\n"
+     "核心价值：能力，知识，掌控和自主\n"
+     "压力源：无能，失去掌控\n"
+     "压力下的反应：固执，冷漠，挑剔\n"
+     "减压措施：独处思考，学习新知识，解决难题\n"},
+}};
+// clang-format on
+
+}  // namespace
+
+TypeTitle type_title(TypeIndex index) { return titles[index]; }
+
+TypeProfile type_profile(TypeIndex index) { return profiles[index]; }
+
+std::span<const TemperamentProfile, 4> temperament_profiles() { return temperaments; }
+
+}  // namespace yarvo

@@ -1,0 +1,23 @@
+#include "testflow/test_state.hpp"
+
+#include <utility>
+
+namespace yarvo {
+
+TestState create_test_state() { return create_test_state(build_question_bank()); }
+
+TestState create_test_state(QuestionBank questions) {
+    TestState state;
+    state.question_count = questions.size();
+    state.current_question = questions.at(0);
+    state.questions = std::move(questions);
+    return state;
+}
+
+bool is_complete(const TestState& state) { return state.position == state.question_count; }
+
+std::string window_title(const TestState& state) {
+    return "yarvo职业性格测试 " + state.version + "  " + state.progress_text;
+}
+
+}  // namespace yarvo
