@@ -1,0 +1,92 @@
+#include "ui/about_panel.hpp"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace yarvo {
+namespace {
+
+std::vector<std::string> paragraphs(const Column& group) {
+    std::vector<std::string> texts;
+    for (const auto& child : group.children) {
+        EXPECT_EQ(child.as<Text>().size, 14);
+        texts.push_back(child.as<Text>().content);
+    }
+    return texts;
+}
+
+TEST(AboutPanel, BoxHoldsItsRowsAndTexts) {
+    const auto box = about_box("/somewhere/image/z.png");
+    const auto& container = box.as<Container>();
+    EXPECT_EQ(container.width, Length::fixed(400));
+    EXPECT_EQ(container.padding, Padding::all(10));
+    EXPECT_EQ(container.align_x, Alignment::Center);
+    EXPECT_EQ(container.look, ContainerLook::Box);
+
+    const auto& panel = container.child->as<Column>();
+    EXPECT_EQ(panel.layout.spacing, 10);
+    ASSERT_EQ(panel.children.size(), 5u);
+
+    const auto& heading = panel.children[0].as<Row>().children;
+    ASSERT_EQ(heading.size(), 3u);
+    EXPECT_EQ(heading[1], Element(text("Yarvo 职业性格测试", 22)));
+
+    EXPECT_EQ(paragraphs(panel.children[1].as<Column>()),
+              (std::vector<std::string>{
+                  "Yarvo 是一款免费的人格测评工具，它是基于荣格的心理类型理论，按照4个维度，划分出16种不同的人格类型。主要用于分析先天的人格倾向，通常用于人才招聘，职业规划领域。\n",
+                  "\nYarvo的目的是为了帮助更多的人找到适合自己的领域，希望Yarvo能帮助到您\n",
+              }));
+
+    const auto& picture = panel.children[2].as<Row>().children;
+    ASSERT_EQ(picture.size(), 3u);
+    EXPECT_EQ(picture[1].as<Container>().child->as<Image>(),
+              (Image{"/somewhere/image/z.png", 100}));
+
+    EXPECT_EQ(paragraphs(panel.children[3].as<Column>()),
+              (std::vector<std::string>{
+                  "\n如果您感觉yarvo好用，并且您愿意的话，可以赞赏一下作者鼓励他开发出更多好用又免费的软件，谢谢您！祝您万事如意！心想事成！\n",
+                  "\n 更详细人格测试结果分析请移步：yarvo.example/article/574.html \n",
+                  "\n 软件更新地址：yarvo.example/article/575.html \n",
+                  "\n 意见建议：feedback@yarvo.example \n",
+              }));
+
+    const auto& ok = panel.children[4].as<Row>().children;
+    ASSERT_EQ(ok.size(), 3u);
+    EXPECT_EQ(ok[1].as<Button>().label.content, "确定");
+    EXPECT_EQ(ok[1].as<Button>().look, ButtonLook::Primary);
+    EXPECT_EQ(ok[1].as<Button>().event, TestEvent{CloseAbout{}});
+}
+
+TEST(AboutPanel, LayersPutTheGuardedBoxOnADimmedCatcherOverTheScreen) {
+    const Element screen = text("screen");
+    const auto stack = about_layers(screen, "p");
+    ASSERT_EQ(stack.layers.size(), 2u);
+    EXPECT_EQ(stack.layers[0], screen);
+    const auto& catcher = stack.layers[1].as<PressArea>();
+    EXPECT_EQ(catcher.event, TestEvent{CloseAbout{}});
+    const auto& backdrop = catcher.child->as<Container>();
+    EXPECT_EQ(backdrop.look, ContainerLook::Backdrop);
+    EXPECT_EQ(backdrop.width, Length::fill());
+    EXPECT_EQ(backdrop.height, Length::fill());
+    EXPECT_EQ(backdrop.align_x, Alignment::Center);
+    EXPECT_EQ(backdrop.align_y, Alignment::Center);
+    EXPECT_EQ(*backdrop.child->as<PressGuard>().child, about_box("p"));
+}
+
+TEST(AboutPanel, PicturePathFollowsTheWorkingDirectoryAtEachBuild) {
+    const auto start = std::filesystem::current_path();
+    EXPECT_EQ(about_picture_path(), start.string() + "/image/z.png");
+
+    const auto gone = std::filesystem::temp_directory_path() / "yarvo-about-cwd-test";
+    std::filesystem::create_directories(gone);
+    std::filesystem::current_path(gone);
+    EXPECT_EQ(about_picture_path(), gone.string() + "/image/z.png");
+    std::filesystem::remove(gone);
+    EXPECT_EQ(about_picture_path(), "") << "a removed working directory has no path";
+    std::filesystem::current_path(start);
+}
+
+}  // namespace
+}  // namespace yarvo

@@ -1,0 +1,71 @@
+#include "ui/report_screen.hpp"
+
+#include <gtest/gtest.h>
+
+#include "fixtures.hpp"
+#include "screen_parts.hpp"
+#include "testflow/update.hpp"
+#include "ui/screens.hpp"
+
+namespace yarvo {
+namespace {
+
+using testing::row_outline;
+using testing::screen_parts;
+
+TestState completed(std::array<std::size_t, 4> a_counts) {
+    auto state = testing::seeded_state();
+    for (std::size_t b = 0; b < 4; ++b) {
+        const auto& block = dimension_blocks[b];
+        for (auto p = block.first; p < block.end; ++p) {
+            update(state, OptionChosen{p - block.first < a_counts[b] ? 1u : 0u});
+        }
+    }
+    EXPECT_TRUE(is_complete(state));
+    return state;
+}
+
+struct ReportCase {
+    const char* name;
+    std::array<std::size_t, 4> a_counts;
+    std::size_t title_lines;
+};
+
+void PrintTo(const ReportCase& c, std::ostream* out) { *out << c.name; }
+
+class ReportScreen : public ::testing::TestWithParam<ReportCase> {};
+
+TEST_P(ReportScreen, ShowsTheThreeTextsThenOnlyAbout) {
+    const auto state = completed(GetParam().a_counts);
+    const auto screen = build_screen(state);
+    const auto parts = screen_parts(screen);
+    EXPECT_EQ(parts.progress, nullptr);
+    EXPECT_EQ(parts.content->children,
+              (std::vector<Element>{text(state.report.type_titles_text, 50),
+                                    text(state.report.temperament_text, 16),
+                                    text(state.report.profile_text, 16)}));
+    EXPECT_EQ(parts.content->layout.align, Alignment::Start);
+    EXPECT_EQ(parts.content->layout.width, Length::fit());
+    EXPECT_EQ(parts.content->layout.spacing, 20);
+    const auto& titles = state.report.type_titles_text;
+    EXPECT_EQ(static_cast<std::size_t>(std::count(titles.begin(), titles.end(), '\n')),
+              GetParam().title_lines);
+    EXPECT_EQ(row_outline(*parts.navigation), "|");
+    EXPECT_EQ(row_outline(*parts.about), "|关于|");
+    EXPECT_EQ(parts.about->children[1].as<Button>().event, TestEvent{OpenAbout{}});
+}
+
+INSTANTIATE_TEST_SUITE_P(Candidates, ReportScreen,
+                         ::testing::Values(ReportCase{"one", {21, 26, 21, 23}, 1},
+                                           ReportCase{"four", {10, 26, 12, 23}, 4},
+                                           ReportCase{"sixteen", {10, 13, 10, 12}, 16}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST(ReportScreen, OneCandidateHeading) {
+    const auto state = completed({21, 26, 21, 23});
+    EXPECT_EQ(screen_parts(build_screen(state)).content->children[0],
+              Element(text("ISTJ 检查员\n", 50)));
+}
+
+}  // namespace
+}  // namespace yarvo

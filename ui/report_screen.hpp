@@ -1,0 +1,12 @@
+// The report that closes the test.
+#pragma once
+
+#include "testflow/test_state.hpp"
+#include "ui/element.hpp"
+
+namespace yarvo {
+
+// Type titles as the heading, then the temperament and profile texts.
+Column report_content(const Report& report);
+
+}  // namespace yarvo

@@ -1,0 +1,115 @@
+#include "ui/screens.hpp"
+
+#include <algorithm>
+
+#include "testflow/navigation.hpp"
+#include "ui/about_panel.hpp"
+#include "ui/report_screen.hpp"
+
+namespace yarvo {
+namespace {
+
+constexpr double progress_range = 91;
+
+Column question_content(const TestState& state) {
+    const auto& q = state.current_question;
+    Column content = title_column(state.progress_text);
+    content.children.push_back(text(q.stem));
+
+    auto option = [&](const std::string& label, AnswerValue value) -> Element {
+        return RadioOption{label, value, state.selected_option == value, OptionChosen{value}};
+    };
+    Element a = option(q.option_a, 1);
+    Element b = option(q.option_b, 0);
+    // Even positions show option B first, so the sides alternate down the test.
+    const bool b_first = state.position % 2 == 0;
+    content.children.push_back(column(b_first ? std::vector{b, a} : std::vector{a, b},
+                                      {.spacing = metrics.option_list_spacing}));
+    content.layout.width = Length::fill();
+    content.layout.align = Alignment::Center;
+    return content;
+}
+
+Row navigation_row(const TestState& state) {
+    std::vector<Element> children;
+    if (previous_question(state)) {
+        Button back = labelled_button("返回");
+        back.look = ButtonLook::Secondary;
+        back.event = PreviousQuestion{};
+        children.push_back(back);
+    }
+    children.push_back(space());
+    if (!is_complete(state) && state.answered) {
+        Button next = labelled_button("继续");
+        next.event = NextQuestion{};
+        children.push_back(next);
+    }
+    return row(std::move(children), {.width = Length::fill()});
+}
+
+Row about_row(const TestState& state) {
+    std::vector<Element> children{space()};
+    if (state.position == 0 || is_complete(state)) {
+        Button about = labelled_button("关于");
+        about.look = ButtonLook::Secondary;
+        about.event = OpenAbout{};
+        children.push_back(about);
+    }
+    children.push_back(space());
+    return row(std::move(children), {.width = Length::fill()});
+}
+
+}  // namespace
+
+Column title_column(std::string heading) {
+    return column({text(std::move(heading), metrics.heading_text_size)},
+                  {.spacing = metrics.heading_column_spacing});
+}
+
+Button labelled_button(std::string label) {
+    return Button{
+        .label = text(std::move(label)),
+        .padding =
+            Padding::symmetric(metrics.button_padding_vertical, metrics.button_padding_horizontal),
+        .look = ButtonLook::Primary,
+        .event = {},
+    };
+}
+
+Element build_screen(const TestState& state) {
+    std::vector<Element> screen;
+    if (is_complete(state)) {
+        screen.push_back(report_content(state.report));
+    } else {
+        screen.push_back(question_content(state));
+        const double value = static_cast<double>(std::min<std::size_t>(state.position, 91));
+        screen.push_back(ProgressBar{.minimum = 0, .maximum = progress_range, .value = value});
+    }
+    screen.push_back(navigation_row(state));
+    screen.push_back(about_row(state));
+
+    Column screen_column = column(std::move(screen), {
+                                                         .padding = Padding::all(metrics.screen_padding),
+                                                         .spacing = metrics.screen_spacing,
+                                                         .align = Alignment::Start,
+                                                         .width = Length::fill(),
+                                                         .max_width = metrics.screen_max_width,
+                                                     });
+    Container inner{
+        .child = std::move(screen_column),
+        .width = Length::fill(),
+        .align_x = Alignment::Center,
+    };
+    Container outer{
+        .child = Scrollable{std::move(inner)},
+        .width = Length::fill(),
+        .height = Length::fill(),
+        .align_y = Alignment::Center,
+    };
+    if (state.about_open) {
+        return about_layers(std::move(outer), about_picture_path());
+    }
+    return outer;
+}
+
+}  // namespace yarvo

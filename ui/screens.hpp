@@ -1,0 +1,22 @@
+// The whole window as an element tree, built afresh from the state after every
+// batch of events.
+#pragma once
+
+#include <string>
+
+#include "testflow/test_state.hpp"
+#include "ui/element.hpp"
+
+namespace yarvo {
+
+// The question screen, or the report screen once the test is complete, with
+// the about panel laid over it while it is open.
+Element build_screen(const TestState& state);
+
+// A heading at size 50 in a column that spaces what is added after it by 20.
+Column title_column(std::string heading);
+
+// A button in the primary look with padding 12 × 24; callers set the event.
+Button labelled_button(std::string label);
+
+}  // namespace yarvo

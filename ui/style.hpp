@@ -1,0 +1,145 @@
+// The look of every screen in one place: light or dark, the colour of each look
+// in each state, and the sizes and spacings the screens use.
+#pragma once
+
+#include <cstdint>
+
+namespace yarvo {
+
+// [SECTION] Colours
+
+// sRGB channels 0 to 1.
+struct Colour {
+    double r = 0;
+    double g = 0;
+    double b = 0;
+    double a = 1;
+
+    friend bool operator==(const Colour&, const Colour&) = default;
+};
+
+enum class Theme { Light, Dark };
+
+struct Palette {
+    Colour background;
+    Colour text;
+    Colour primary;
+};
+
+Palette base_palette(Theme theme);
+
+// Interpolates in linear light; f is clamped to 0..1; alpha 1.
+Colour mix(Colour a, Colour b, double f);
+
+// Lightens a dark colour (HSL lightness below 0.6) by amount, darkens any other.
+Colour deviate(Colour c, double amount);
+
+// The palette text if its contrast with role is at least 7, else white or black.
+Colour readable_text(Colour role, Colour palette_text);
+
+// A colour with the text colour that stays readable on it.
+struct Role {
+    Colour colour;
+    Colour text;
+};
+
+struct Roles {
+    Role background_base;
+    Role background_weak;
+    Role background_strong;
+    Role primary_base;
+    Role primary_weak;
+    Role primary_strong;
+    Role secondary_base;
+    Role secondary_strong;
+};
+
+Roles derived_roles(Theme theme);
+
+// [SECTION] Looks: what colour a look takes in a state
+
+enum class ButtonLook { Primary, Secondary };
+enum class ButtonState { Normal, Hovered, Pressed };
+
+struct ButtonColours {
+    Colour fill;
+    Colour label;
+};
+ButtonColours button_colours(Theme theme, ButtonLook look, ButtonState state);
+
+struct RadioColours {
+    Colour circle_fill;  // transparent unless hovered
+    Colour border;
+    Colour dot;  // drawn only when selected
+    Colour label;
+};
+RadioColours radio_colours(Theme theme, bool hovered);
+
+struct ProgressColours {
+    Colour track;
+    Colour fill;
+};
+ProgressColours progress_colours(Theme theme);
+
+enum class ScrollBarState { Normal, Hovered, Dragged };
+
+struct ScrollBarColours {
+    Colour rail;
+    Colour scroller;
+};
+ScrollBarColours scroll_bar_colours(Theme theme, ScrollBarState state);
+
+struct WindowColours {
+    Colour background;
+    Colour text;  // every text's colour
+};
+WindowColours window_colours(Theme theme);
+
+Colour box_fill(Theme theme);
+Colour backdrop_fill();
+
+// [SECTION] Sizes and spacings, logical pixels
+
+struct Metrics {
+    double default_text_size = 16;
+    double line_height = 1.3;  // times the text size
+    double heading_text_size = 50;  // progress and type-title headings
+    double about_heading_text_size = 22;
+    double about_paragraph_text_size = 14;
+    double button_padding_vertical = 12;
+    double button_padding_horizontal = 24;
+    double screen_padding = 20;
+    double screen_spacing = 40;
+    double screen_max_width = 580;
+    double heading_column_spacing = 20;
+    double option_list_spacing = 20;
+    double radio_circle = 16;
+    double radio_dot = 8;
+    double radio_gap = 8;
+    double radio_border = 1;
+    double progress_height = 30;
+    double scroll_bar_width = 10;
+    double scroller_width = 10;
+    double scroll_bar_margin = 0;
+    double about_box_width = 400;
+    double about_box_padding = 10;
+    double about_column_spacing = 10;
+    double about_picture_width = 100;
+    double corner_radius = 2;
+};
+
+inline constexpr Metrics metrics{};
+
+// [SECTION] Which theme
+
+// What one read of the app colour preference gave.
+struct PreferenceReading {
+    enum class Kind { Missing, Number32, OtherType, Error };
+    Kind kind = Kind::Missing;
+    std::uint32_t value = 0;  // meaningful for Number32 only
+};
+
+// Dark exactly when the value exists, is a 32-bit number and equals 0.
+Theme choose_theme(PreferenceReading reading);
+
+}  // namespace yarvo
