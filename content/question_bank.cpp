@@ -11,8 +11,8 @@ void append_block(QuestionBank& bank, std::span<const QuestionRow> rows, std::in
                   std::mt19937_64& generator) {
     const auto first = bank.size();
     for (const auto& row : rows) {
-        bank.push_back({std::string(row.stem), std::string(row.option_a),
-                        std::string(row.option_b), weight});
+        bank.push_back(
+            {std::string(row.stem), std::string(row.option_a), std::string(row.option_b), weight});
     }
     // Fisher–Yates over this block alone.
     for (auto i = rows.size() - 1; i >= 1; --i) {

@@ -16,7 +16,7 @@ using TypeTitle = std::string_view;
 using TypeProfile = std::string_view;
 
 struct TemperamentProfile {
-    std::string_view group;                           // "SJ", "SP", "NF" or "NT"
+    std::string_view group;                            // "SJ", "SP", "NF" or "NT"
     std::span<const std::string_view> selection_keys;  // found in the type-title text
     std::string_view text;
 };

@@ -8,8 +8,8 @@ namespace yarvo {
 namespace {
 
 std::size_t locate_current(const TestState& state) {
-    const auto found = std::find(state.questions.begin(), state.questions.end(),
-                                 state.current_question);
+    const auto found =
+        std::find(state.questions.begin(), state.questions.end(), state.current_question);
     if (found == state.questions.end()) {
         fatal_error("question must exist");
     }

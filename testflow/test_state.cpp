@@ -4,7 +4,9 @@
 
 namespace yarvo {
 
-TestState create_test_state() { return create_test_state(build_question_bank()); }
+TestState create_test_state() {
+    return create_test_state(build_question_bank());
+}
 
 TestState create_test_state(QuestionBank questions) {
     TestState state;
@@ -14,7 +16,9 @@ TestState create_test_state(QuestionBank questions) {
     return state;
 }
 
-bool is_complete(const TestState& state) { return state.position == state.question_count; }
+bool is_complete(const TestState& state) {
+    return state.position == state.question_count;
+}
 
 std::string window_title(const TestState& state) {
     return "yarvo职业性格测试 " + state.version + "  " + state.progress_text;

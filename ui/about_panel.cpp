@@ -12,7 +12,9 @@ Text paragraph(std::string content) {
     return text(std::move(content), metrics.about_paragraph_text_size);
 }
 
-Row centred(Element element) { return row({space(), std::move(element), space()}); }
+Row centred(Element element) {
+    return row({space(), std::move(element), space()});
+}
 
 std::string address_line(std::string_view label, std::string_view address) {
     return "\n " + std::string(label) + std::string(address) + " \n";
@@ -23,11 +25,14 @@ std::string address_line(std::string_view label, std::string_view address) {
 Element about_box(std::string picture_path) {
     const std::string site(maker_site_host);
     Column first = column({
-        paragraph("Yarvo 是一款免费的人格测评工具，它是基于荣格的心理类型理论，按照4个维度，划分出16种不同的人格类型。主要用于分析先天的人格倾向，通常用于人才招聘，职业规划领域。\n"),
+        paragraph("Yarvo "
+                  "是一款免费的人格测评工具，它是基于荣格的心理类型理论，按照4个维度，划分出16种不"
+                  "同的人格类型。主要用于分析先天的人格倾向，通常用于人才招聘，职业规划领域。\n"),
         paragraph("\nYarvo的目的是为了帮助更多的人找到适合自己的领域，希望Yarvo能帮助到您\n"),
     });
     Column second = column({
-        paragraph("\n如果您感觉yarvo好用，并且您愿意的话，可以赞赏一下作者鼓励他开发出更多好用又免费的软件，谢谢您！祝您万事如意！心想事成！\n"),
+        paragraph("\n如果您感觉yarvo好用，并且您愿意的话，可以赞赏一下作者鼓励他开发出更多好用又免"
+                  "费的软件，谢谢您！祝您万事如意！心想事成！\n"),
         paragraph(address_line("更详细人格测试结果分析请移步：", site + "/article/574.html")),
         paragraph(address_line("软件更新地址：", site + "/article/575.html")),
         paragraph(address_line("意见建议：", feedback_address)),
@@ -39,7 +44,8 @@ Element about_box(std::string picture_path) {
         {
             centred(text("Yarvo 职业性格测试", metrics.about_heading_text_size)),
             std::move(first),
-            centred(Container{.child = Image{std::move(picture_path), metrics.about_picture_width}}),
+            centred(
+                Container{.child = Image{std::move(picture_path), metrics.about_picture_width}}),
             std::move(second),
             centred(std::move(ok)),
         },

@@ -15,7 +15,9 @@ Child& Child::operator=(const Child& other) {
 
 Child::~Child() = default;
 
-bool operator==(const Child& a, const Child& b) { return *a.element_ == *b.element_; }
+bool operator==(const Child& a, const Child& b) {
+    return *a.element_ == *b.element_;
+}
 
 bool operator==(const Row& a, const Row& b) {
     return a.children == b.children && a.layout == b.layout;
@@ -25,6 +27,8 @@ bool operator==(const Column& a, const Column& b) {
     return a.children == b.children && a.layout == b.layout;
 }
 
-bool operator==(const Stack& a, const Stack& b) { return a.layers == b.layers; }
+bool operator==(const Stack& a, const Stack& b) {
+    return a.layers == b.layers;
+}
 
 }  // namespace yarvo

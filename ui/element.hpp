@@ -238,7 +238,9 @@ Child::Child(Kind&& kind) : Child(Element(std::forward<Kind>(kind))) {}
 inline Text text(std::string content, double size = metrics.default_text_size) {
     return {std::move(content), size};
 }
-inline Space space() { return {}; }
+inline Space space() {
+    return {};
+}
 inline Row row(std::vector<Element> children, Layout layout = {}) {
     return {std::move(children), std::move(layout)};
 }

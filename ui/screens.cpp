@@ -88,13 +88,14 @@ Element build_screen(const TestState& state) {
     screen.push_back(navigation_row(state));
     screen.push_back(about_row(state));
 
-    Column screen_column = column(std::move(screen), {
-                                                         .padding = Padding::all(metrics.screen_padding),
-                                                         .spacing = metrics.screen_spacing,
-                                                         .align = Alignment::Start,
-                                                         .width = Length::fill(),
-                                                         .max_width = metrics.screen_max_width,
-                                                     });
+    Column screen_column =
+        column(std::move(screen), {
+                                      .padding = Padding::all(metrics.screen_padding),
+                                      .spacing = metrics.screen_spacing,
+                                      .align = Alignment::Start,
+                                      .width = Length::fill(),
+                                      .max_width = metrics.screen_max_width,
+                                  });
     Container inner{
         .child = std::move(screen_column),
         .width = Length::fill(),

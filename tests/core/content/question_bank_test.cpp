@@ -93,10 +93,10 @@ TEST(QuestionBank, ShuffleReachesEveryPositionEvenly) {
         const auto bank = build_question_bank(generator);
         for (const auto& block : dimension_blocks) {
             for (auto p = block.first; p < block.end; ++p) {
-                const auto row = std::find(reference.begin() + static_cast<long>(block.first),
-                                           reference.begin() + static_cast<long>(block.end),
-                                           bank[p]) -
-                                 reference.begin();
+                const auto row =
+                    std::find(reference.begin() + static_cast<long>(block.first),
+                              reference.begin() + static_cast<long>(block.end), bank[p]) -
+                    reference.begin();
                 ++seen[{static_cast<std::size_t>(row), p}];
             }
         }

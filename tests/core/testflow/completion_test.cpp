@@ -23,8 +23,9 @@ struct ComposeCase {
     std::vector<std::string_view> groups;
 };
 
-void PrintTo(const ComposeCase& c, std::ostream* out) { *out << c.name; }
-
+void PrintTo(const ComposeCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 const ComposeCase compose_cases[] = {
     {"istj_alone", {0}, {"SJ"}},

@@ -23,8 +23,9 @@ struct CountCase {
     CandidateTypes expected;
 };
 
-void PrintTo(const CountCase& c, std::ostream* out) { *out << c.name; }
-
+void PrintTo(const CountCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 // Every block at its edges: the lowest count deciding A, the two ends of the
 // undecided band, the highest count deciding B. Other blocks held decided.

@@ -150,12 +150,24 @@ TEST(Update, RandomEventSequencesKeepTheInvariants) {
         for (int step = 0; step < 400; ++step) {
             TestEvent event;
             switch (pick(generator)) {
-                case 0: event = OptionChosen{1}; break;
-                case 1: event = OptionChosen{0}; break;
-                case 2: event = NextQuestion{}; break;
-                case 3: event = PreviousQuestion{}; break;
-                case 4: event = OpenAbout{}; break;
-                default: event = CloseAbout{}; break;
+                case 0:
+                    event = OptionChosen{1};
+                    break;
+                case 1:
+                    event = OptionChosen{0};
+                    break;
+                case 2:
+                    event = NextQuestion{};
+                    break;
+                case 3:
+                    event = PreviousQuestion{};
+                    break;
+                case 4:
+                    event = OpenAbout{};
+                    break;
+                default:
+                    event = CloseAbout{};
+                    break;
             }
             update(state, event);
             if (completed) {

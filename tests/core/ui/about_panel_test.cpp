@@ -35,7 +35,9 @@ TEST(AboutPanel, BoxHoldsItsRowsAndTexts) {
 
     EXPECT_EQ(paragraphs(panel.children[1].as<Column>()),
               (std::vector<std::string>{
-                  "Yarvo 是一款免费的人格测评工具，它是基于荣格的心理类型理论，按照4个维度，划分出16种不同的人格类型。主要用于分析先天的人格倾向，通常用于人才招聘，职业规划领域。\n",
+                  "Yarvo "
+                  "是一款免费的人格测评工具，它是基于荣格的心理类型理论，按照4个维度，划分出16种不"
+                  "同的人格类型。主要用于分析先天的人格倾向，通常用于人才招聘，职业规划领域。\n",
                   "\nYarvo的目的是为了帮助更多的人找到适合自己的领域，希望Yarvo能帮助到您\n",
               }));
 
@@ -46,7 +48,8 @@ TEST(AboutPanel, BoxHoldsItsRowsAndTexts) {
 
     EXPECT_EQ(paragraphs(panel.children[3].as<Column>()),
               (std::vector<std::string>{
-                  "\n如果您感觉yarvo好用，并且您愿意的话，可以赞赏一下作者鼓励他开发出更多好用又免费的软件，谢谢您！祝您万事如意！心想事成！\n",
+                  "\n如果您感觉yarvo好用，并且您愿意的话，可以赞赏一下作者鼓励他开发出更多好用又免"
+                  "费的软件，谢谢您！祝您万事如意！心想事成！\n",
                   "\n 更详细人格测试结果分析请移步：yarvo.example/article/574.html \n",
                   "\n 软件更新地址：yarvo.example/article/575.html \n",
                   "\n 意见建议：feedback@yarvo.example \n",

@@ -31,7 +31,9 @@ struct ReportCase {
     std::size_t title_lines;
 };
 
-void PrintTo(const ReportCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ReportCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ReportScreen : public ::testing::TestWithParam<ReportCase> {};
 

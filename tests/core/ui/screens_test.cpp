@@ -123,10 +123,8 @@ TEST(QuestionScreen, StoredAnswerShowsWhicheverWayItIsReached) {
     update(state, OptionChosen{1});  // on 2 by answering 1
     auto by_answer = build_screen(state);
 
-    EXPECT_EQ(shown_options(*screen_parts(by_back).content),
-              a_then_b(state.questions[1], 1u));
-    EXPECT_EQ(shown_options(*screen_parts(by_continue).content),
-              b_then_a(state.questions[2], 0u));
+    EXPECT_EQ(shown_options(*screen_parts(by_back).content), a_then_b(state.questions[1], 1u));
+    EXPECT_EQ(shown_options(*screen_parts(by_continue).content), b_then_a(state.questions[2], 0u));
     EXPECT_EQ(by_continue, by_answer);
     for (const auto* screen : {&by_back, &by_continue}) {
         EXPECT_EQ(row_outline(*screen_parts(*screen).navigation), "返回|继续");

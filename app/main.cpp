@@ -1,0 +1,50 @@
+// Yarvo: loads the window icon, then hands the test to the toolkit.
+#include <QtGlobal>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/window_icon.hpp"
+#include "platform/app_colour_preference.hpp"
+#include "testflow/update.hpp"
+#include "toolkit/application.hpp"
+#include "ui/screens.hpp"
+
+namespace {
+
+// The toolkit's fatal errors (no display, no graphics back end) end the
+// program with status 1; its other messages are not the user's concern.
+void on_toolkit_message(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "Error: %s\n", message.toLocal8Bit().constData());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    auto icon = yarvo::load_window_icon();
+    if (const auto* error = std::get_if<yarvo::IconError>(&icon)) {
+        std::fprintf(stderr, "%s\n", error->message.c_str());
+        return 2;
+    }
+    qInstallMessageHandler(on_toolkit_message);
+
+    const yarvo::ApplicationSettings application{
+        .default_font = QStringLiteral("Microsoft YaHei"),
+        .default_text_size = 16,
+        .multisample_antialiasing = false,
+    };
+    const yarvo::WindowSettings window{
+        .inner_size = {1024, 768},
+        .icon = std::get<yarvo::IconPixels>(std::move(icon)),
+    };
+    const yarvo::Program program{
+        .create_state = [] { return yarvo::create_test_state(); },
+        .update = yarvo::update,
+        .view = yarvo::build_screen,
+        .title = yarvo::window_title,
+    };
+    return yarvo::run_application(argc, argv, application, window, program, yarvo::app_theme);
+}

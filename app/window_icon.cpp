@@ -1,0 +1,58 @@
+#include "app/window_icon.hpp"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <cstring>
+
+namespace yarvo {
+namespace {
+
+constexpr long long icon_pixels = icon_side * icon_side;
+
+IconError size_error(long long pixels) {
+    return {"the window icon must be 200 x 200 (40000 pixels), found " + std::to_string(pixels) +
+            " pixels"};
+}
+
+}  // namespace
+
+std::variant<IconPixels, IconError> load_window_icon() {
+    const QString path = QStringLiteral("./image/200x200.png");
+    QImageReader reader(path);
+    // The decoder follows the name alone, so any other format is refused.
+    reader.setAutoDetectImageFormat(false);
+    reader.setDecideFormatFromContent(false);
+    reader.setFormat(QFileInfo(path).suffix().toLower().toLatin1());
+
+    // A header declaring another size can never become the icon; refusing it
+    // here keeps a huge declared image from being decoded at all.
+    const QSize declared = reader.size();
+    if (declared.isValid()) {
+        const long long pixels = 1LL * declared.width() * declared.height();
+        if (pixels != icon_pixels) {
+            return size_error(pixels);
+        }
+    }
+    QImage image = reader.read();
+    if (image.isNull()) {
+        return IconError{"error is " + reader.errorString().toStdString()};
+    }
+    image = image.convertToFormat(QImage::Format_RGBA8888);
+
+    IconPixels icon;
+    icon.width = icon_side;
+    icon.height = icon_side;
+    const auto row_bytes = static_cast<std::size_t>(image.width()) * 4;
+    icon.rgba.resize(row_bytes * static_cast<std::size_t>(image.height()));
+    for (int y = 0; y < image.height(); ++y) {
+        std::memcpy(icon.rgba.data() + row_bytes * static_cast<std::size_t>(y),
+                    image.constScanLine(y), row_bytes);
+    }
+    if (icon.rgba.size() % 4 != 0 || static_cast<long long>(icon.rgba.size() / 4) != icon_pixels) {
+        return size_error(static_cast<long long>(icon.rgba.size() / 4));
+    }
+    return icon;
+}
+
+}  // namespace yarvo

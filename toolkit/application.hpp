@@ -1,0 +1,37 @@
+// Starts the toolkit: application and window settings, then the event loop.
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "toolkit/runner.hpp"
+
+namespace yarvo {
+
+struct ApplicationSettings {
+    QString default_font;
+    int default_text_size = 16;
+    bool multisample_antialiasing = false;
+};
+
+// 8-bit RGBA rows, top to bottom.
+struct IconPixels {
+    std::vector<std::uint8_t> rgba;
+    int width = 0;
+    int height = 0;
+};
+
+struct WindowSettings {
+    QSize inner_size;
+    IconPixels icon;
+};
+
+// Runs until the window is closed; gives the loop's exit status.
+int run_application(int& argc, char** argv, const ApplicationSettings& application,
+                    const WindowSettings& window, Program program,
+                    const std::function<Theme()>& theme);
+
+}  // namespace yarvo

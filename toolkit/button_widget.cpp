@@ -1,0 +1,89 @@
+#include "toolkit/button_widget.hpp"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+#include "toolkit/qt_colour.hpp"
+
+namespace yarvo {
+
+ButtonWidget::ButtonWidget(const WidgetContext& context, QWidget* parent)
+    : QWidget(parent), context_(context) {
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setAttribute(Qt::WA_Hover);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void ButtonWidget::apply(const Button& button) {
+    const bool resized = button.label != button_.label || button.padding != button_.padding;
+    button_ = button;
+    label_.set(button.label.content, button.label.size);
+    if (resized) {
+        updateGeometry();
+    }
+    update();
+}
+
+QSize ButtonWidget::sizeHint() const {
+    const auto& p = button_.padding;
+    const int width = label_.natural_width();
+    return {int(std::ceil(width + p.left + p.right)),
+            int(std::ceil(label_.height_for(width) + p.top + p.bottom))};
+}
+
+ButtonState ButtonWidget::state() const {
+    if (pressed_) {
+        return ButtonState::Pressed;
+    }
+    return hovered_ ? ButtonState::Hovered : ButtonState::Normal;
+}
+
+void ButtonWidget::paintEvent(QPaintEvent*) {
+    const auto colours = button_colours(context_.theme, button_.look, state());
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(rect()), metrics.corner_radius, metrics.corner_radius);
+    painter.fillPath(shape, to_qcolor(colours.fill));
+    painter.setPen(to_qcolor(colours.label));
+    const auto& p = button_.padding;
+    const int label_width = width() - int(p.left + p.right);
+    const double label_height = label_.height_for(label_width);
+    const QPointF origin((width() - label_.natural_width()) / 2.0, (height() - label_height) / 2.0);
+    label_.draw(painter, origin, label_width);
+}
+
+void ButtonWidget::enterEvent(QEnterEvent*) {
+    hovered_ = true;
+    update();
+}
+
+void ButtonWidget::leaveEvent(QEvent*) {
+    hovered_ = false;
+    update();
+}
+
+void ButtonWidget::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    pressed_ = true;
+    update();
+}
+
+void ButtonWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !pressed_) {
+        event->ignore();
+        return;
+    }
+    pressed_ = false;
+    update();
+    if (rect().contains(event->position().toPoint())) {
+        context_.raise(button_.event);
+    }
+}
+
+}  // namespace yarvo

@@ -1,0 +1,38 @@
+// A button painted in its look; raises its event when a press on it is
+// released over it.
+#pragma once
+
+#include <QWidget>
+
+#include "toolkit/event_sink.hpp"
+#include "toolkit/text_widget.hpp"
+#include "ui/element.hpp"
+
+namespace yarvo {
+
+class ButtonWidget : public QWidget {
+public:
+    ButtonWidget(const WidgetContext& context, QWidget* parent = nullptr);
+    void apply(const Button& button);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    ButtonState state() const;
+
+    WidgetContext context_;
+    Button button_;
+    mutable WrappedText label_;
+    bool hovered_ = false;
+    bool pressed_ = false;
+};
+
+}  // namespace yarvo

@@ -1,0 +1,46 @@
+#include "toolkit/image_widget.hpp"
+
+#include <QImageReader>
+#include <QPainter>
+#include <cmath>
+
+namespace yarvo {
+
+ImageWidget::ImageWidget(QWidget* parent) : QWidget(parent) {
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void ImageWidget::apply(const Image& image) {
+    if (loaded_ && image == image_) {
+        return;
+    }
+    image_ = image;
+    loaded_ = true;
+    picture_ = {};
+    if (!image.path.empty()) {
+        QImageReader reader(QString::fromStdString(image.path));
+        const QSize size = reader.size();
+        if (size.isValid() && !size.isEmpty() && image.width > 0) {
+            const int height = int(std::lround(image.width * size.height() / size.width()));
+            reader.setScaledSize(QSize(int(std::lround(image.width)), std::max(height, 1)));
+            picture_ = reader.read();
+        }
+    }
+    setFixedSize(sizeHint());
+    update();
+}
+
+QSize ImageWidget::sizeHint() const {
+    return picture_.isNull() ? QSize(0, 0) : picture_.size();
+}
+
+void ImageWidget::paintEvent(QPaintEvent*) {
+    if (picture_.isNull()) {
+        return;
+    }
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(rect(), picture_);
+}
+
+}  // namespace yarvo

@@ -1,0 +1,28 @@
+// A picture from a file at a fixed width and the file's aspect ratio; shows
+// nothing when the file is missing or unreadable.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include "ui/element.hpp"
+
+namespace yarvo {
+
+class ImageWidget : public QWidget {
+public:
+    explicit ImageWidget(QWidget* parent = nullptr);
+    void apply(const Image& image);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Image image_;
+    QImage picture_;
+    bool loaded_ = false;
+};
+
+}  // namespace yarvo

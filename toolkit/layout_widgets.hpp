@@ -1,0 +1,106 @@
+// Rows, columns, containers, layered stacks, press areas and guards, and the
+// flexible space.
+#pragma once
+
+#include <QBoxLayout>
+#include <QStackedLayout>
+#include <QWidget>
+
+#include "toolkit/composite.hpp"
+#include "toolkit/event_sink.hpp"
+#include "ui/element.hpp"
+
+namespace yarvo {
+
+// A row or a column.
+class LinearWidget : public QWidget, public Composite {
+public:
+    LinearWidget(Qt::Orientation orientation, QWidget* parent = nullptr);
+    void apply(const Layout& layout);
+
+    QSize sizeHint() const override;
+    void set_children(const std::vector<QWidget*>& children,
+                      const std::vector<const Element*>& elements) override;
+
+private:
+    Qt::Orientation orientation_;
+    QBoxLayout* box_;
+    Layout layout_;
+    std::vector<QWidget*> children_;
+};
+
+class ContainerWidget : public QWidget, public Composite {
+public:
+    ContainerWidget(const WidgetContext& context, QWidget* parent = nullptr);
+    void apply(const Container& container);
+
+    void set_children(const std::vector<QWidget*>& children,
+                      const std::vector<const Element*>& elements) override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    WidgetContext context_;
+    QVBoxLayout* box_;
+    ContainerLook look_ = ContainerLook::Plain;
+    Qt::Alignment alignment_;
+    QWidget* child_ = nullptr;
+};
+
+// Layers all shown at once, the last on top.
+class StackWidget : public QWidget, public Composite {
+public:
+    explicit StackWidget(QWidget* parent = nullptr);
+
+    void set_children(const std::vector<QWidget*>& children,
+                      const std::vector<const Element*>& elements) override;
+
+private:
+    QStackedLayout* layers_;
+    std::vector<QWidget*> children_;
+};
+
+// One child filling it; the base of the press area and the press guard.
+class SingleChildWidget : public QWidget, public Composite {
+public:
+    explicit SingleChildWidget(QWidget* parent = nullptr);
+
+    void set_children(const std::vector<QWidget*>& children,
+                      const std::vector<const Element*>& elements) override;
+
+private:
+    QWidget* child_ = nullptr;
+};
+
+// Raises its event on a primary press that no child took.
+class PressAreaWidget : public SingleChildWidget {
+public:
+    PressAreaWidget(const WidgetContext& context, QWidget* parent = nullptr);
+    void apply(const PressArea& area);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    WidgetContext context_;
+    TestEvent event_;
+};
+
+// Takes every press inside it, so none reaches what lies behind.
+class PressGuardWidget : public SingleChildWidget {
+public:
+    using SingleChildWidget::SingleChildWidget;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+class SpaceWidget : public QWidget {
+public:
+    explicit SpaceWidget(QWidget* parent = nullptr);
+    QSize sizeHint() const override { return {0, 0}; }
+};
+
+}  // namespace yarvo

@@ -1,0 +1,26 @@
+// A progress bar: a track with its filled part, 30 high.
+#pragma once
+
+#include <QWidget>
+
+#include "toolkit/event_sink.hpp"
+#include "ui/element.hpp"
+
+namespace yarvo {
+
+class ProgressWidget : public QWidget {
+public:
+    ProgressWidget(const WidgetContext& context, QWidget* parent = nullptr);
+    void apply(const ProgressBar& bar);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    WidgetContext context_;
+    ProgressBar bar_;
+};
+
+}  // namespace yarvo

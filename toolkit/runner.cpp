@@ -1,0 +1,72 @@
+#include "toolkit/runner.hpp"
+
+#include <QVBoxLayout>
+#include <tuple>
+
+#include "toolkit/layout_widgets.hpp"
+#include "toolkit/qt_colour.hpp"
+#include "toolkit/renderer.hpp"
+
+namespace yarvo {
+namespace {
+
+// What a screen shows of the state; when it changes, the screen is out of date.
+auto shown(const TestState& state) {
+    return std::make_tuple(state.position, state.about_open, state.answers, state.selected_option);
+}
+
+}  // namespace
+
+Runner::Runner(Program program, Theme theme)
+    : program_(std::move(program)), state_(program_.create_state()), window_(new QWidget) {
+    QPalette palette = window_->palette();
+    const auto colours = window_colours(theme);
+    palette.setColor(QPalette::Window, to_qcolor(colours.background));
+    palette.setColor(QPalette::Base, to_qcolor(colours.background));
+    palette.setColor(QPalette::WindowText, to_qcolor(colours.text));
+    window_->setPalette(palette);
+    window_->setAutoFillBackground(true);
+
+    auto* layout = new QVBoxLayout(window_.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    host_ = new StackWidget;
+    layout->addWidget(host_);
+    renderer_ = std::make_unique<Renderer>(
+        *host_, WidgetContext{theme, [this](const TestEvent& event) { raise(event); }});
+    rebuild();
+}
+
+Runner::~Runner() = default;
+
+void Runner::raise(const TestEvent& event) {
+    if (pending_.empty()) {
+        QMetaObject::invokeMethod(this, &Runner::apply_batch, Qt::QueuedConnection);
+    }
+    pending_.push_back(event);
+}
+
+void Runner::apply_batch() {
+    const auto batch = std::move(pending_);
+    pending_.clear();
+    for (const auto& event : batch) {
+        const auto before = shown(state_);
+        program_.update(state_, event);
+        // Later presses of this batch were aimed at the screen just left, and
+        // could answer a question the user has not seen.
+        if (shown(state_) != before) {
+            break;
+        }
+    }
+    rebuild();
+}
+
+void Runner::rebuild() {
+    auto title = program_.title(state_);
+    if (title != title_) {
+        title_ = std::move(title);
+        window_->setWindowTitle(QString::fromStdString(title_));
+    }
+    renderer_->render(program_.view(state_));
+}
+
+}  // namespace yarvo

@@ -1,0 +1,52 @@
+// Owns the one test state for the life of the window: applies the events of
+// each batch of input in order, then sets the title if it changed and rebuilds
+// the screen once.
+#pragma once
+
+#include <QObject>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "testflow/test_state.hpp"
+#include "toolkit/event_sink.hpp"
+#include "ui/element.hpp"
+
+namespace yarvo {
+
+class Renderer;
+class StackWidget;
+
+// The four operations the program hands to the toolkit.
+struct Program {
+    std::function<TestState()> create_state;
+    std::function<void(TestState&, const TestEvent&)> update;
+    std::function<Element(const TestState&)> view;
+    std::function<std::string(const TestState&)> title;
+};
+
+class Runner : public QObject {
+public:
+    Runner(Program program, Theme theme);
+    ~Runner() override;
+
+    QWidget& window() { return *window_; }
+    const TestState& state() const { return state_; }
+
+private:
+    void raise(const TestEvent& event);
+    void apply_batch();
+    void rebuild();
+
+    Program program_;
+    TestState state_;
+    std::unique_ptr<QWidget> window_;
+    StackWidget* host_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+    std::vector<TestEvent> pending_;
+    std::string title_;
+};
+
+}  // namespace yarvo

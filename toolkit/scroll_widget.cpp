@@ -1,0 +1,143 @@
+#include "toolkit/scroll_widget.hpp"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "toolkit/qt_colour.hpp"
+
+namespace yarvo {
+namespace {
+
+constexpr double shortest_scroller = 20;
+
+}  // namespace
+
+ScrollBarWidget::ScrollBarWidget(const WidgetContext& context, QWidget* parent)
+    : QScrollBar(Qt::Vertical, parent), context_(context) {
+    setAttribute(Qt::WA_Hover);
+    setFixedWidth(int(metrics.scroll_bar_width));
+}
+
+QSize ScrollBarWidget::sizeHint() const {
+    return {int(metrics.scroll_bar_width), 0};
+}
+
+QRectF ScrollBarWidget::scroller_rect() const {
+    const double track = height() - 2 * metrics.scroll_bar_margin;
+    const double span = double(maximum() - minimum()) + pageStep();
+    const double length =
+        span > 0 ? std::clamp(track * pageStep() / span, shortest_scroller, track) : track;
+    const double travel = track - length;
+    const double share =
+        maximum() > minimum() ? double(value() - minimum()) / (maximum() - minimum()) : 0;
+    const double x = (width() - metrics.scroller_width) / 2;
+    return {x, metrics.scroll_bar_margin + travel * share, metrics.scroller_width, length};
+}
+
+int ScrollBarWidget::value_at(double scroller_top) const {
+    const auto scroller = scroller_rect();
+    const double travel = height() - 2 * metrics.scroll_bar_margin - scroller.height();
+    if (travel <= 0) {
+        return minimum();
+    }
+    const double share = std::clamp((scroller_top - metrics.scroll_bar_margin) / travel, 0.0, 1.0);
+    return minimum() + int(std::lround(share * (maximum() - minimum())));
+}
+
+void ScrollBarWidget::paintEvent(QPaintEvent*) {
+    const auto state = dragging_  ? ScrollBarState::Dragged
+                       : hovered_ ? ScrollBarState::Hovered
+                                  : ScrollBarState::Normal;
+    const auto colours = scroll_bar_colours(context_.theme, state);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double radius = metrics.corner_radius;
+    QPainterPath rail;
+    rail.addRoundedRect(QRectF(rect()), radius, radius);
+    painter.fillPath(rail, to_qcolor(colours.rail));
+    QPainterPath scroller;
+    scroller.addRoundedRect(scroller_rect(), radius, radius);
+    painter.fillPath(scroller, to_qcolor(colours.scroller));
+}
+
+void ScrollBarWidget::enterEvent(QEnterEvent*) {
+    hovered_ = true;
+    update();
+}
+
+void ScrollBarWidget::leaveEvent(QEvent*) {
+    hovered_ = false;
+    update();
+}
+
+void ScrollBarWidget::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    const auto scroller = scroller_rect();
+    const double y = event->position().y();
+    if (y < scroller.top()) {
+        triggerAction(SliderPageStepSub);
+    } else if (y > scroller.bottom()) {
+        triggerAction(SliderPageStepAdd);
+    } else {
+        dragging_ = true;
+        grab_offset_ = y - scroller.top();
+        setSliderDown(true);
+    }
+    update();
+}
+
+void ScrollBarWidget::mouseMoveEvent(QMouseEvent* event) {
+    if (!dragging_) {
+        return;
+    }
+    setValue(value_at(event->position().y() - grab_offset_));
+}
+
+void ScrollBarWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !dragging_) {
+        return;
+    }
+    dragging_ = false;
+    setSliderDown(false);
+    update();
+}
+
+ScrollWidget::ScrollWidget(const WidgetContext& context, QWidget* parent)
+    : QScrollArea(parent), holder_(new QWidget) {
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBar(new ScrollBarWidget(context));
+    viewport()->setAutoFillBackground(false);
+    auto* layout = new QVBoxLayout(holder_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addStretch(1);
+    layout->addStretch(1);
+    holder_->setAutoFillBackground(false);
+    setWidget(holder_);
+}
+
+void ScrollWidget::set_children(const std::vector<QWidget*>& children,
+                                const std::vector<const Element*>&) {
+    QWidget* child = children.front();
+    if (child == child_) {
+        return;
+    }
+    auto* layout = static_cast<QVBoxLayout*>(holder_->layout());
+    if (child_) {
+        layout->removeWidget(child_);
+    }
+    // Between the two stretches, which collapse once the content is taller.
+    layout->insertWidget(1, child);
+    child_ = child;
+}
+
+}  // namespace yarvo

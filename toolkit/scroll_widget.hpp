@@ -1,0 +1,50 @@
+// A vertical scrollable area with the styled 10-wide scroll bar. Its content
+// stands in the middle while it is shorter than the area.
+#pragma once
+
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include "toolkit/composite.hpp"
+#include "toolkit/event_sink.hpp"
+#include "ui/element.hpp"
+
+namespace yarvo {
+
+class ScrollBarWidget : public QScrollBar {
+public:
+    ScrollBarWidget(const WidgetContext& context, QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QRectF scroller_rect() const;
+    int value_at(double scroller_top) const;
+
+    WidgetContext context_;
+    bool hovered_ = false;
+    bool dragging_ = false;
+    double grab_offset_ = 0;  // pointer position within the scroller while dragged
+};
+
+class ScrollWidget : public QScrollArea, public Composite {
+public:
+    ScrollWidget(const WidgetContext& context, QWidget* parent = nullptr);
+
+    void set_children(const std::vector<QWidget*>& children,
+                      const std::vector<const Element*>& elements) override;
+
+private:
+    QWidget* holder_;
+    QWidget* child_ = nullptr;
+};
+
+}  // namespace yarvo

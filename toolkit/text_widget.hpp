@@ -1,0 +1,58 @@
+// A block of text that wraps within the width it is given, lines 1.3 × size apart.
+#pragma once
+
+#include <QTextLayout>
+#include <QWidget>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "toolkit/event_sink.hpp"
+#include "ui/element.hpp"
+
+namespace yarvo {
+
+// The laid-out lines of one text at one width; shared by text and radio labels.
+class WrappedText {
+public:
+    void set(const std::string& content, double size);
+    double size() const { return size_; }
+    double line_height() const { return size_ * metrics.line_height; }
+
+    // Height of the text wrapped at width.
+    int height_for(int width);
+    // Widest line without wrapping.
+    int natural_width();
+    void draw(QPainter& painter, QPointF origin, int width);
+
+private:
+    void layout_at(int width);
+
+    QString content_;
+    double size_ = metrics.default_text_size;
+    std::vector<std::unique_ptr<QTextLayout>> paragraphs_;
+    int laid_out_width_ = -1;
+    int line_count_ = 0;
+    int natural_width_ = -1;
+};
+
+class TextWidget : public QWidget {
+public:
+    TextWidget(const WidgetContext& context, QWidget* parent = nullptr);
+    void apply(const Text& text);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    WidgetContext context_;
+    std::optional<Text> text_;
+    mutable WrappedText wrapped_;
+};
+
+}  // namespace yarvo
