@@ -14,6 +14,7 @@ class ButtonWidget : public QWidget {
 public:
     ButtonWidget(const WidgetContext& context, QWidget* parent = nullptr);
     void apply(const Button& button);
+    const Button& button() const { return button_; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }

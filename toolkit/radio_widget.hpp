@@ -14,6 +14,7 @@ class RadioWidget : public QWidget {
 public:
     RadioWidget(const WidgetContext& context, QWidget* parent = nullptr);
     void apply(const RadioOption& option);
+    const RadioOption& option() const { return option_; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -21,8 +21,9 @@ ScrollBarWidget::ScrollBarWidget(const WidgetContext& context, QWidget* parent)
     setFixedWidth(int(metrics.scroll_bar_width));
 }
 
+// A bar whose hint is empty is never shown.
 QSize ScrollBarWidget::sizeHint() const {
-    return {int(metrics.scroll_bar_width), 0};
+    return {int(metrics.scroll_bar_width), int(2 * shortest_scroller)};
 }
 
 QRectF ScrollBarWidget::scroller_rect() const {

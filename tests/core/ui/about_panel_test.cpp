@@ -1,7 +1,6 @@
 #include "ui/about_panel.hpp"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -78,17 +77,25 @@ TEST(AboutPanel, LayersPutTheGuardedBoxOnADimmedCatcherOverTheScreen) {
     EXPECT_EQ(*backdrop.child->as<PressGuard>().child, about_box("p"));
 }
 
-TEST(AboutPanel, PicturePathFollowsTheWorkingDirectoryAtEachBuild) {
-    const auto start = std::filesystem::current_path();
-    EXPECT_EQ(about_picture_path(), start.string() + "/image/z.png");
+// Puts the working directory back however the test ends.
+struct WorkingDirectory {
+    std::filesystem::path start = std::filesystem::current_path();
+    ~WorkingDirectory() { std::filesystem::current_path(start); }
+};
 
-    const auto gone = std::filesystem::temp_directory_path() / "yarvo-about-cwd-test";
-    std::filesystem::create_directories(gone);
-    std::filesystem::current_path(gone);
-    EXPECT_EQ(about_picture_path(), gone.string() + "/image/z.png");
-    std::filesystem::remove(gone);
+TEST(AboutPanel, PicturePathFollowsTheWorkingDirectoryAtEachBuild) {
+    const WorkingDirectory restore;
+    EXPECT_EQ(about_picture_path(), restore.start.string() + "/image/z.png");
+
+    const auto elsewhere = std::filesystem::temp_directory_path() / "yarvo-about-cwd-test";
+    std::filesystem::create_directories(elsewhere);
+    std::filesystem::current_path(elsewhere);
+    EXPECT_EQ(about_picture_path(), std::filesystem::current_path().string() + "/image/z.png");
+#ifndef _WIN32
+    // Only POSIX lets a process's working directory be removed under it.
+    std::filesystem::remove(elsewhere);
     EXPECT_EQ(about_picture_path(), "") << "a removed working directory has no path";
-    std::filesystem::current_path(start);
+#endif
 }
 
 }  // namespace
