@@ -235,6 +235,11 @@ StackWidget::StackWidget(QWidget* parent) : QWidget(parent), layers_(new QStacke
 
 void StackWidget::set_children(const std::vector<QWidget*>& children,
                                const std::vector<const Element*>&) {
+    // The layers above the bottom one lie over it and never make the window
+    // bigger, so the screen beneath keeps its size and scroll offset.
+    for (std::size_t i = 1; i < children.size(); ++i) {
+        children[i]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    }
     if (children == children_) {
         return;
     }

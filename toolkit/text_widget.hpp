@@ -40,6 +40,7 @@ class TextWidget : public QWidget {
 public:
     TextWidget(const WidgetContext& context, QWidget* parent = nullptr);
     void apply(const Text& text);
+    const Text& text() const { return *text_; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

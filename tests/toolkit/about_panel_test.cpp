@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "shown_window.hpp"
+#include "toolkit/layout_widgets.hpp"
+#include "toolkit/text_widget.hpp"
+
+namespace yarvo {
+namespace {
+
+using testing::ShownWindow;
+
+PressGuardWidget* guarded_box(ShownWindow& shown) {
+    const auto guards = shown.shown<PressGuardWidget>();
+    return guards.empty() ? nullptr : guards.front();
+}
+
+void press_at(ShownWindow& shown, QWidget* widget, QPoint local) {
+    QTest::mousePress(widget, Qt::LeftButton, {}, local);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, local);
+    shown.settle();
+}
+
+// The widget drawn at a point of the window, as a press there would find it.
+QWidget* at(ShownWindow& shown, QPoint window_point) {
+    return shown.window().childAt(window_point);
+}
+
+TEST(AboutPanelWidgets, PressesInsideTheBoxKeepItOpenAndTheBackdropOrOkClosesIt) {
+    ShownWindow shown(Theme::Light);
+    shown.click("关于");
+    ASSERT_TRUE(shown.state().about_open);
+    auto* box = guarded_box(shown);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->width(), 400);
+
+    // The box's top padding, and the heading text inside it.
+    const QPoint box_origin = shown.top_left(box);
+    for (const QPoint inside : {QPoint(200, 4), QPoint(200, 20)}) {
+        auto* target = at(shown, box_origin + inside);
+        ASSERT_NE(target, nullptr);
+        press_at(shown, target, target->mapFrom(&shown.window(), box_origin + inside));
+        EXPECT_TRUE(shown.state().about_open) << "press at " << inside.x() << "," << inside.y();
+    }
+
+    auto* backdrop = at(shown, {5, 5});
+    press_at(shown, backdrop, backdrop->mapFrom(&shown.window(), QPoint(5, 5)));
+    EXPECT_FALSE(shown.state().about_open);
+    EXPECT_EQ(guarded_box(shown), nullptr);
+
+    shown.click("关于");
+    shown.click("确定");
+    EXPECT_FALSE(shown.state().about_open);
+}
+
+// Closing shows the screen beneath as it was: question, mark, buttons, scroll.
+TEST(AboutPanelWidgets, ClosingBringsBackTheSameScreen) {
+    ShownWindow shown(Theme::Light, {1024, 300});
+    shown.choose(0);
+    shown.click("返回");  // the first question, answered, offers About again
+    auto* scroll = shown.shown<ScrollWidget>().front();
+    auto* bar = scroll->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 30);
+    bar->setValue(30);
+    const auto labels = shown.option_labels();
+    auto* first_radio = shown.shown<RadioWidget>().front();
+
+    bar->setValue(bar->maximum());
+    shown.click("关于");
+    ASSERT_TRUE(shown.state().about_open);
+    bar->setValue(30);  // as left before opening, now under the panel
+    shown.click("确定");
+
+    EXPECT_EQ(shown.shown<ScrollWidget>().front(), scroll);
+    EXPECT_EQ(bar->value(), 30);
+    EXPECT_EQ(shown.option_labels(), labels);
+    EXPECT_EQ(shown.shown<RadioWidget>().front(), first_radio);
+    for (auto* radio : shown.shown<RadioWidget>()) {
+        EXPECT_EQ(radio->option().selected, radio->option().value == 0u);
+    }
+    EXPECT_NE(shown.button("继续"), nullptr);
+    EXPECT_NE(shown.button("关于"), nullptr);
+}
+
+TEST(AboutPanelWidgets, OffsetSurvivesOpeningAndClosing) {
+    ShownWindow shown(Theme::Dark, {1024, 300});
+    auto* bar = shown.shown<ScrollWidget>().front()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    const int offset = bar->value();
+    shown.click("关于");
+    EXPECT_EQ(bar->value(), offset) << "open";
+    shown.click("确定");
+    EXPECT_EQ(bar->value(), offset);
+}
+
+class DimmedScreen : public ::testing::TestWithParam<Theme> {};
+
+// The backdrop lets the screen beneath show through at a fifth of its brightness.
+TEST_P(DimmedScreen, ShowsThroughAtTwentyPercent) {
+    ShownWindow shown(GetParam());
+    auto* bar = shown.shown<ProgressWidget>().front();
+    const QPoint beside_the_box(10, 15);  // the bar's left end, left of the 400-wide box
+    const QColor before = shown.pixel(bar, beside_the_box);
+    shown.click("关于");
+    const QColor dimmed = shown.pixel(bar, beside_the_box);
+    EXPECT_NEAR(dimmed.red(), before.red() * 0.2, 1.5);
+    EXPECT_NEAR(dimmed.green(), before.green() * 0.2, 1.5);
+    EXPECT_NEAR(dimmed.blue(), before.blue() * 0.2, 1.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, DimmedScreen, ::testing::Values(Theme::Light, Theme::Dark),
+                         [](const auto& test) {
+                             return test.param == Theme::Light ? "light" : "dark";
+                         });
+
+TEST(AboutPanelWidgets, ShowsItsTextsAndPicture) {
+    ShownWindow shown(Theme::Light);
+    shown.click("关于");
+    std::vector<std::string> texts;
+    for (auto* text : shown.shown<TextWidget>()) texts.push_back(text->text().content);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Yarvo 职业性格测试"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "\n 意见建议：feedback@yarvo.example \n"),
+              texts.end());
+}
+
+}  // namespace
+}  // namespace yarvo
