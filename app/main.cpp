@@ -24,12 +24,12 @@ void on_toolkit_message(QtMsgType type, const QMessageLogContext&, const QString
 }  // namespace
 
 int main(int argc, char** argv) {
+    qInstallMessageHandler(on_toolkit_message);
     auto icon = yarvo::load_window_icon();
     if (const auto* error = std::get_if<yarvo::IconError>(&icon)) {
         std::fprintf(stderr, "%s\n", error->message.c_str());
         return 2;
     }
-    qInstallMessageHandler(on_toolkit_message);
 
     const yarvo::ApplicationSettings application{
         .default_font = QStringLiteral("Microsoft YaHei"),

@@ -1,12 +1,44 @@
 #include "app/window_icon.hpp"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <cstdio>
 #include <cstring>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace yarvo {
 namespace {
+
+#ifdef _WIN32
+constexpr const char* null_device = "NUL";
+int duplicate(int fd) {
+    return _dup(fd);
+}
+void duplicate_onto(int from, int to) {
+    _dup2(from, to);
+}
+void close_descriptor(int fd) {
+    _close(fd);
+}
+#else
+constexpr const char* null_device = "/dev/null";
+int duplicate(int fd) {
+    return dup(fd);
+}
+void duplicate_onto(int from, int to) {
+    dup2(from, to);
+}
+void close_descriptor(int fd) {
+    close(fd);
+}
+#endif
 
 constexpr long long icon_pixels = icon_side * icon_side;
 
@@ -15,26 +47,59 @@ IconError size_error(long long pixels) {
             " pixels"};
 }
 
+// The PNG library writes its own complaints to the standard error stream; the
+// one message there should be ours.
+class QuietStandardError {
+public:
+    QuietStandardError() {
+        std::fflush(stderr);
+        saved_ = duplicate(2);
+        if (std::FILE* sink = std::fopen(null_device, "w")) {
+            duplicate_onto(fileno(sink), 2);
+            std::fclose(sink);
+        }
+    }
+    ~QuietStandardError() {
+        std::fflush(stderr);
+        if (saved_ >= 0) {
+            duplicate_onto(saved_, 2);
+            close_descriptor(saved_);
+        }
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
 }  // namespace
 
 std::variant<IconPixels, IconError> load_window_icon() {
     const QString path = QStringLiteral("./image/200x200.png");
-    QImageReader reader(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return IconError{"error is " + file.errorString().toStdString()};
+    }
     // The decoder follows the name alone, so any other format is refused.
+    QImageReader reader(&file, QFileInfo(path).suffix().toLower().toLatin1());
     reader.setAutoDetectImageFormat(false);
     reader.setDecideFormatFromContent(false);
-    reader.setFormat(QFileInfo(path).suffix().toLower().toLatin1());
 
-    // A header declaring another size can never become the icon; refusing it
-    // here keeps a huge declared image from being decoded at all.
-    const QSize declared = reader.size();
-    if (declared.isValid()) {
-        const long long pixels = 1LL * declared.width() * declared.height();
-        if (pixels != icon_pixels) {
-            return size_error(pixels);
+    QImage image;
+    {
+        const QuietStandardError quiet;
+        // A header declaring another size can never become the icon; refusing
+        // it here keeps a huge declared image from being decoded at all.
+        const QSize declared = reader.size();
+        if (declared.isValid()) {
+            const long long pixels = 1LL * declared.width() * declared.height();
+            if (pixels != icon_pixels) {
+                return size_error(pixels);
+            }
         }
+        image = reader.read();
     }
-    QImage image = reader.read();
     if (image.isNull()) {
         return IconError{"error is " + reader.errorString().toStdString()};
     }
