@@ -3,6 +3,7 @@
 #include <dbus/dbus.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -116,6 +117,39 @@ PreferenceReading colour_scheme(DBusMessage* reply, int variants) {
     }
 }
 
+// libdbus waits for the bus to authenticate us without any timeout; drive the
+// handshake ourselves so that a hung bus daemon cannot hold up start-up.
+bool authenticate(DBusConnection* bus) {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(reply_timeout_ms);
+    while (!dbus_connection_get_is_authenticated(bus)) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0 || !dbus_connection_get_is_connected(bus) ||
+            !dbus_connection_read_write(bus, static_cast<int>(left.count()))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// What dbus_bus_register does, within the short timeout rather than its 25 s.
+bool say_hello(DBusConnection* bus) {
+    const Message hello{dbus_message_new_method_call(DBUS_SERVICE_DBUS, DBUS_PATH_DBUS,
+                                                     DBUS_INTERFACE_DBUS, "Hello")};
+    if (!hello) {
+        return false;
+    }
+    BusError error;
+    const Message reply{
+        dbus_connection_send_with_reply_and_block(bus, hello.get(), reply_timeout_ms, error.get())};
+    const char* unique_name = nullptr;
+    return reply &&
+           dbus_message_get_args(reply.get(), error.get(), DBUS_TYPE_STRING, &unique_name,
+                                 DBUS_TYPE_INVALID) &&
+           dbus_bus_set_unique_name(bus, unique_name);
+}
+
 PreferenceReading failed_read(const BusError& error) {
     const bool absent =
         error.is(DBUS_ERROR_SERVICE_UNKNOWN) || error.is("org.freedesktop.portal.Error.NotFound");
@@ -135,8 +169,7 @@ PreferenceReading read_app_colour_preference() {
         return {Kind::Missing};
     }
     dbus_connection_set_exit_on_disconnect(bus.get(), false);
-    BusError register_error;
-    if (!dbus_bus_register(bus.get(), register_error.get())) {
+    if (!authenticate(bus.get()) || !say_hello(bus.get())) {
         return {Kind::Error};
     }
 

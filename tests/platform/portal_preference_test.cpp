@@ -6,6 +6,8 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -308,6 +310,29 @@ TEST(PortalPreferenceNoBus, MissingWhenNoBusCanBeFound) {
             << (row.address ? row.address : "no address") << ", "
             << (row.runtime_dir ? row.runtime_dir : "no runtime dir");
     }
+}
+
+// A bus socket that takes the connection and then says nothing, as a hung bus
+// daemon would: the read still gives up quickly.
+TEST(PortalPreferenceNoBus, HungBusDaemonDoesNotHoldUpTheRead) {
+    const TempDir dir;
+    const auto socket_path = (dir.path() / "hung").string();
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    require(listener >= 0, "socket");
+    sockaddr_un where{};
+    where.sun_family = AF_UNIX;
+    socket_path.copy(where.sun_path, sizeof(where.sun_path) - 1);
+    require(bind(listener, reinterpret_cast<sockaddr*>(&where), sizeof(where)) == 0, "bind");
+    require(listen(listener, 4) == 0, "listen");
+
+    const std::string address = "unix:path=" + socket_path;
+    const ScopedEnv bus_address("DBUS_SESSION_BUS_ADDRESS", address.c_str());
+    const auto start = std::chrono::steady_clock::now();
+    const auto reading = read_app_colour_preference();
+    const auto waited = std::chrono::steady_clock::now() - start;
+    close(listener);
+    EXPECT_NE(reading.kind, Kind::Number32);
+    EXPECT_LT(waited, std::chrono::seconds(5)) << "a hung bus must not hang the read";
 }
 
 TEST(PortalPreferenceNoBus, FallsBackToTheBusInTheRuntimeDir) {
