@@ -279,8 +279,8 @@ void SingleChildWidget::set_children(const std::vector<QWidget*>& children,
         layout()->addWidget(child);
         child_ = child;
     }
-    const auto width = width_of(*elements.front());
-    apply_lengths(*this, width.kind == Length::Kind::Fixed ? Length::fit() : width, Length::fit());
+    // Sized as its child is, so a parent places the pair as it would the child.
+    apply_lengths(*this, width_of(*elements.front()), height_of(*elements.front()));
 }
 
 PressAreaWidget::PressAreaWidget(const WidgetContext& context, QWidget* parent)
