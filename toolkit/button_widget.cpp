@@ -2,7 +2,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <cmath>
 
 #include "toolkit/qt_colour.hpp"
@@ -43,10 +42,7 @@ ButtonState ButtonWidget::state() const {
 void ButtonWidget::paintEvent(QPaintEvent*) {
     const auto colours = button_colours(context_.theme, button_.look, state());
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()), metrics.corner_radius, metrics.corner_radius);
-    painter.fillPath(shape, to_qcolor(colours.fill));
+    fill_rounded(painter, rect(), colours.fill);
     painter.setPen(to_qcolor(colours.label));
     const auto& p = button_.padding;
     const int label_width = width() - int(p.left + p.right);

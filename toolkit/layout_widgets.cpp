@@ -2,7 +2,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <cmath>
 
 #include "toolkit/qt_colour.hpp"
@@ -220,10 +219,7 @@ void ContainerWidget::paintEvent(QPaintEvent*) {
         painter.fillRect(rect(), to_qcolor(backdrop_fill()));
         return;
     }
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()), metrics.corner_radius, metrics.corner_radius);
-    painter.fillPath(shape, to_qcolor(box_fill(context_.theme)));
+    fill_rounded(painter, rect(), box_fill(context_.theme));
 }
 
 // [SECTION] Stacks

@@ -1,7 +1,6 @@
 #include "toolkit/progress_widget.hpp"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <algorithm>
 
 #include "toolkit/qt_colour.hpp"
@@ -26,18 +25,11 @@ QSize ProgressWidget::sizeHint() const {
 void ProgressWidget::paintEvent(QPaintEvent*) {
     const auto colours = progress_colours(context_.theme);
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const double radius = metrics.corner_radius;
-    QPainterPath track;
-    track.addRoundedRect(QRectF(rect()), radius, radius);
-    painter.fillPath(track, to_qcolor(colours.track));
-
+    fill_rounded(painter, rect(), colours.track);
     const double span = bar_.maximum - bar_.minimum;
     const double share = span > 0 ? std::clamp((bar_.value - bar_.minimum) / span, 0.0, 1.0) : 0;
     if (share > 0) {
-        QPainterPath filled;
-        filled.addRoundedRect(QRectF(0, 0, width() * share, height()), radius, radius);
-        painter.fillPath(filled, to_qcolor(colours.fill));
+        fill_rounded(painter, QRectF(0, 0, width() * share, height()), colours.fill);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -54,14 +53,8 @@ void ScrollBarWidget::paintEvent(QPaintEvent*) {
                                   : ScrollBarState::Normal;
     const auto colours = scroll_bar_colours(context_.theme, state);
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const double radius = metrics.corner_radius;
-    QPainterPath rail;
-    rail.addRoundedRect(QRectF(rect()), radius, radius);
-    painter.fillPath(rail, to_qcolor(colours.rail));
-    QPainterPath scroller;
-    scroller.addRoundedRect(scroller_rect(), radius, radius);
-    painter.fillPath(scroller, to_qcolor(colours.scroller));
+    fill_rounded(painter, rect(), colours.rail);
+    fill_rounded(painter, scroller_rect(), colours.scroller);
 }
 
 void ScrollBarWidget::enterEvent(QEnterEvent*) {
