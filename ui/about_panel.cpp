@@ -12,8 +12,9 @@ Text paragraph(std::string content) {
     return text(std::move(content), metrics.about_paragraph_text_size);
 }
 
+// A row holding spaces fills, so its middle element stands centred.
 Row centred(Element element) {
-    return row({space(), std::move(element), space()});
+    return row({space(), std::move(element), space()}, {.width = Length::fill()});
 }
 
 std::string address_line(std::string_view label, std::string_view address) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "shown_window.hpp"
+#include "toolkit/image_widget.hpp"
 #include "toolkit/layout_widgets.hpp"
 #include "toolkit/text_widget.hpp"
 
@@ -112,14 +113,34 @@ INSTANTIATE_TEST_SUITE_P(Themes, DimmedScreen, ::testing::Values(Theme::Light, T
                              return test.param == Theme::Light ? "light" : "dark";
                          });
 
-TEST(AboutPanelWidgets, ShowsItsTextsAndPicture) {
+// Heading, picture and OK stand centred in the box; paragraphs start at its
+// left edge, inside the padding.
+TEST(AboutPanelWidgets, CentresHeadingPictureAndOkAndStartsParagraphsAtTheLeft) {
     ShownWindow shown(Theme::Light);
     shown.click("关于");
-    std::vector<std::string> texts;
-    for (auto* text : shown.shown<TextWidget>()) texts.push_back(text->text().content);
-    EXPECT_NE(std::find(texts.begin(), texts.end(), "Yarvo 职业性格测试"), texts.end());
-    EXPECT_NE(std::find(texts.begin(), texts.end(), "\n 意见建议：feedback@yarvo.example \n"),
-              texts.end());
+    auto* box = guarded_box(shown);
+    ASSERT_NE(box, nullptr);
+    const int box_left = shown.top_left(box).x();
+    const int box_centre = box_left + box->width() / 2;
+    const auto centre_of = [&](QWidget* widget) {
+        return shown.top_left(widget).x() + widget->width() / 2;
+    };
+    bool heading_seen = false;
+    for (auto* text : shown.shown<TextWidget>()) {
+        if (text->text().size == 22) {
+            heading_seen = true;
+            EXPECT_NEAR(centre_of(text), box_centre, 1);
+        } else if (text->text().size == 14) {
+            EXPECT_EQ(shown.top_left(text).x(), box_left + 10);
+            EXPECT_LE(text->width(), 380);
+        }
+    }
+    EXPECT_TRUE(heading_seen);
+    EXPECT_NEAR(centre_of(shown.button("确定")), box_centre, 1);
+    const auto pictures = shown.shown<ImageWidget>();
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_NEAR(centre_of(pictures.front()), box_centre, 1);
+    EXPECT_EQ(pictures.front()->width(), 100) << "the picture from image/z.png";
 }
 
 }  // namespace

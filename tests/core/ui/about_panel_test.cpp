@@ -28,6 +28,9 @@ TEST(AboutPanel, BoxHoldsItsRowsAndTexts) {
     EXPECT_EQ(panel.layout.spacing, 10);
     ASSERT_EQ(panel.children.size(), 5u);
 
+    for (const std::size_t centred : {0u, 2u, 4u}) {
+        EXPECT_EQ(panel.children[centred].as<Row>().layout.width, Length::fill()) << centred;
+    }
     const auto& heading = panel.children[0].as<Row>().children;
     ASSERT_EQ(heading.size(), 3u);
     EXPECT_EQ(heading[1], Element(text("Yarvo 职业性格测试", 22)));
