@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "toolkit/qt_colour.hpp"
@@ -132,10 +133,27 @@ void apply_lengths(QWidget& widget, Length width, Length height) {
 
 // [SECTION] Rows and columns
 
+namespace {
+
+// A parent asks a child's layout for its height at the width it offers, even
+// when the child's maximum width will make it narrower; asked at that width,
+// wrapped texts would come out too short and be cut off.
+class CappedBoxLayout : public QBoxLayout {
+public:
+    using QBoxLayout::QBoxLayout;
+
+    int heightForWidth(int width) const override {
+        const QWidget* owner = parentWidget();
+        return QBoxLayout::heightForWidth(owner ? std::min(width, owner->maximumWidth()) : width);
+    }
+};
+
+}  // namespace
+
 LinearWidget::LinearWidget(Qt::Orientation orientation, QWidget* parent)
     : QWidget(parent),
       orientation_(orientation),
-      box_(new QBoxLayout(
+      box_(new CappedBoxLayout(
           orientation == Qt::Horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom,
           this)) {
     box_->setContentsMargins(0, 0, 0, 0);

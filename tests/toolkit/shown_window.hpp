@@ -16,6 +16,7 @@
 #include "toolkit/radio_widget.hpp"
 #include "toolkit/runner.hpp"
 #include "toolkit/scroll_widget.hpp"
+#include "toolkit/text_widget.hpp"
 #include "ui/screens.hpp"
 
 namespace yarvo::testing {
@@ -102,6 +103,16 @@ public:
         ASSERT_NE(target, nullptr) << label;
         press(target);
         settle();
+    }
+
+    // Every wrapped text on screen got the height its lines need.
+    void expect_nothing_cut_off() {
+        for (auto* widget : shown<QWidget>()) {
+            if (dynamic_cast<TextWidget*>(widget) || dynamic_cast<RadioWidget*>(widget)) {
+                EXPECT_GE(widget->height(), widget->heightForWidth(widget->width()))
+                    << "at position " << state().position;
+            }
+        }
     }
 
     QPoint top_left(QWidget* widget) { return widget->mapTo(&window(), QPoint(0, 0)); }

@@ -13,13 +13,16 @@ using testing::ShownWindow;
 
 // Answers every question through the options on screen: in each block, the
 // first a_counts[b] questions with option A, the rest with option B.
+// Every screen on the way is checked for texts cut short.
 void answer_all(ShownWindow& shown, std::array<std::size_t, 4> a_counts) {
     while (!is_complete(shown.state())) {
+        shown.expect_nothing_cut_off();
         const auto p = shown.state().position;
         std::size_t b = 0;
         while (p >= dimension_blocks[b].end) ++b;
         shown.choose(p - dimension_blocks[b].first < a_counts[b] ? 1u : 0u);
     }
+    shown.expect_nothing_cut_off();
 }
 
 TextWidget* heading(ShownWindow& shown) {
