@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "shown_window.hpp"
 #include "toolkit/image_widget.hpp"
 #include "toolkit/layout_widgets.hpp"
@@ -91,6 +93,28 @@ TEST(AboutPanelWidgets, OffsetSurvivesOpeningAndClosing) {
     EXPECT_EQ(bar->value(), offset) << "open";
     shown.click("确定");
     EXPECT_EQ(bar->value(), offset);
+}
+
+// Started elsewhere, the program has no about picture: the rest of the panel
+// is built as usual and nothing is said.
+TEST(AboutPanelWidgets, MissingPictureLeavesTheRestOfThePanel) {
+    const auto start = std::filesystem::current_path();
+    const auto elsewhere = std::filesystem::temp_directory_path() / "yarvo-no-picture";
+    std::filesystem::create_directories(elsewhere);
+    std::filesystem::current_path(elsewhere);
+    {
+        ShownWindow shown(Theme::Light);
+        shown.click("关于");
+        ASSERT_TRUE(shown.state().about_open);
+        for (auto* picture : shown.shown<ImageWidget>()) {
+            EXPECT_EQ(picture->size(), QSize(0, 0));
+        }
+        EXPECT_NE(shown.button("确定"), nullptr);
+        shown.click("确定");
+        EXPECT_FALSE(shown.state().about_open);
+    }
+    std::filesystem::current_path(start);
+    std::filesystem::remove(elsewhere);
 }
 
 class DimmedScreen : public ::testing::TestWithParam<Theme> {};
