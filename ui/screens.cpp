@@ -9,7 +9,8 @@
 namespace yarvo {
 namespace {
 
-constexpr double progress_range = 91;
+// The bar always counts to 91, whatever the bank holds.
+constexpr std::size_t progress_end = 91;
 
 Column question_content(const TestState& state) {
     const auto& q = state.current_question;
@@ -82,8 +83,11 @@ Element build_screen(const TestState& state) {
         screen.push_back(report_content(state.report));
     } else {
         screen.push_back(question_content(state));
-        const double value = static_cast<double>(std::min<std::size_t>(state.position, 91));
-        screen.push_back(ProgressBar{.minimum = 0, .maximum = progress_range, .value = value});
+        screen.push_back(ProgressBar{
+            .minimum = 0,
+            .maximum = double(progress_end),
+            .value = double(std::min(state.position, progress_end)),
+        });
     }
     screen.push_back(navigation_row(state));
     screen.push_back(about_row(state));
