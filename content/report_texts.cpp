@@ -113,8 +113,7 @@ constexpr std::string_view occupations_enfp =
 // [SECTION] Profiles
 
 template <const std::string_view& code, const std::string_view& x, const std::string_view& y,
-          const std::string_view& z, const std::string_view& w,
-          const std::string_view& occupations>
+          const std::string_view& z, const std::string_view& w, const std::string_view& occupations>
 constexpr std::string_view profile =
     Joined<line_break, code, of, x, line_break, y, line_break, z, line_break, w, line_break,
            line_break, occupations_label, occupations, line_break>::text;
@@ -207,10 +206,16 @@ constexpr std::array<TemperamentProfile, 4> temperaments{{
 
 }  // namespace
 
-TypeTitle type_title(TypeIndex index) { return titles[index]; }
+TypeTitle type_title(TypeIndex index) {
+    return titles[index];
+}
 
-TypeProfile type_profile(TypeIndex index) { return profiles[index]; }
+TypeProfile type_profile(TypeIndex index) {
+    return profiles[index];
+}
 
-std::span<const TemperamentProfile, 4> temperament_profiles() { return temperaments; }
+std::span<const TemperamentProfile, 4> temperament_profiles() {
+    return temperaments;
+}
 
 }  // namespace yarvo

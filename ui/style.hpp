@@ -102,7 +102,7 @@ Colour backdrop_fill();
 
 struct Metrics {
     double default_text_size = 16;
-    double line_height = 1.3;  // times the text size
+    double line_height = 1.3;       // times the text size
     double heading_text_size = 50;  // progress and type-title headings
     double about_heading_text_size = 22;
     double about_paragraph_text_size = 14;
