@@ -2,8 +2,7 @@
    can be checked without building the whole application. */
 #include <windows.h>
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR command_line, int show)
-{
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR command_line, int show) {
     (void)instance;
     (void)previous;
     (void)command_line;
