@@ -1,6 +1,7 @@
 // Widgets that hold the widgets of their element's children.
 #pragma once
 
+#include <QBoxLayout>
 #include <QWidget>
 #include <vector>
 
@@ -17,6 +18,9 @@ public:
     virtual void set_children(const std::vector<QWidget*>& children,
                               const std::vector<const Element*>& elements) = 0;
 };
+
+// Puts next in place of current at index of layout, when they differ.
+void replace_only_child(QBoxLayout& layout, QWidget*& current, QWidget* next, int index = 0);
 
 // How an element takes the width and the height its parent offers.
 Length width_of(const Element& element);

@@ -118,6 +118,17 @@ Qt::Alignment placement(Alignment x, Alignment y, const Element& child) {
     return flags;
 }
 
+void replace_only_child(QBoxLayout& layout, QWidget*& current, QWidget* next, int index) {
+    if (next == current) {
+        return;
+    }
+    if (current) {
+        layout.removeWidget(current);
+    }
+    layout.insertWidget(index, next);
+    current = next;
+}
+
 void apply_lengths(QWidget& widget, Length width, Length height) {
     QSizePolicy policy = widget.sizePolicy();
     policy.setHorizontalPolicy(policy_for(width));
@@ -217,14 +228,7 @@ void ContainerWidget::apply(const Container& container) {
 
 void ContainerWidget::set_children(const std::vector<QWidget*>& children,
                                    const std::vector<const Element*>&) {
-    QWidget* child = children.front();
-    if (child != child_) {
-        if (child_) {
-            box_->removeWidget(child_);
-        }
-        box_->addWidget(child);
-        child_ = child;
-    }
+    replace_only_child(*box_, child_, children.front());
     box_->setAlignment(child_, alignment_);
 }
 
@@ -285,14 +289,7 @@ SingleChildWidget::SingleChildWidget(QWidget* parent) : QWidget(parent) {
 
 void SingleChildWidget::set_children(const std::vector<QWidget*>& children,
                                      const std::vector<const Element*>& elements) {
-    QWidget* child = children.front();
-    if (child != child_) {
-        if (child_) {
-            layout()->removeWidget(child_);
-        }
-        layout()->addWidget(child);
-        child_ = child;
-    }
+    replace_only_child(*static_cast<QBoxLayout*>(layout()), child_, children.front());
     // Sized as its child is, so a parent places the pair as it would the child.
     apply_lengths(*this, width_of(*elements.front()), height_of(*elements.front()));
 }

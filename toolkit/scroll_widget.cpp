@@ -121,17 +121,8 @@ ScrollWidget::ScrollWidget(const WidgetContext& context, QWidget* parent)
 
 void ScrollWidget::set_children(const std::vector<QWidget*>& children,
                                 const std::vector<const Element*>&) {
-    QWidget* child = children.front();
-    if (child == child_) {
-        return;
-    }
-    auto* layout = static_cast<QVBoxLayout*>(holder_->layout());
-    if (child_) {
-        layout->removeWidget(child_);
-    }
     // Between the two stretches, which collapse once the content is taller.
-    layout->insertWidget(1, child);
-    child_ = child;
+    replace_only_child(*static_cast<QBoxLayout*>(holder_->layout()), child_, children.front(), 1);
 }
 
 }  // namespace yarvo
