@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/title_bar.hpp"
 #include "app/window_icon.hpp"
 #include "platform/app_colour_preference.hpp"
 #include "testflow/update.hpp"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     const yarvo::WindowSettings window{
         .inner_size = {1024, 768},
         .icon = std::get<yarvo::IconPixels>(std::move(icon)),
+        .decorate = yarvo::match_title_bar,
     };
     const yarvo::Program program{
         .create_state = [] { return yarvo::create_test_state(); },

@@ -23,12 +23,17 @@ int run_application(int& argc, char** argv, const ApplicationSettings& applicati
     font.setStyle(QFont::StyleNormal);
     QApplication::setFont(font);
 
-    Runner runner(std::move(program), theme());
+    const Theme chosen = theme();
+    Runner runner(std::move(program), chosen);
     auto& main_window = runner.window();
     const QImage icon(window.icon.rgba.data(), window.icon.width, window.icon.height,
                       window.icon.width * 4, QImage::Format_RGBA8888);
     main_window.setWindowIcon(QIcon(QPixmap::fromImage(icon)));
     main_window.resize(window.inner_size);
+    if (window.decorate) {
+        main_window.winId();
+        window.decorate(main_window, chosen);
+    }
     main_window.show();
     return app.exec();
 }

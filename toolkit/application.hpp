@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+class QWidget;
+
 #include "toolkit/runner.hpp"
 
 namespace yarvo {
@@ -27,6 +29,9 @@ struct IconPixels {
 struct WindowSettings {
     QSize inner_size;
     IconPixels icon;
+    // Called with the native window made and not yet shown, for what the
+    // platform draws around it (the title bar).
+    std::function<void(QWidget& window, Theme theme)> decorate;
 };
 
 // Runs until the window is closed; gives the loop's exit status.

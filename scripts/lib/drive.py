@@ -8,6 +8,11 @@ Usage: drive.py WINDOW about BUTTON PICTURE
            colour BUTTON (RRGGBB), and saves the about panel over the question
        drive.py WINDOW report PICTURE
            answers A to every question and saves the top of the report
+       drive.py WINDOW run BUTTON PICTURE
+           answers A to every question, saves the top of the report, scrolls
+           to its end, opens the about panel there with "关于" (fill BUTTON),
+           closes it with a press on the backdrop and checks that the report
+           shows again as it was
 """
 import os
 import subprocess
@@ -63,6 +68,29 @@ class Window:
                 return picture
             last = picture
         sys.exit(f"the window did not settle on a new screen within {WAIT_SECONDS} s")
+
+    def settled(self):
+        """The window's picture once it stays the same for a moment."""
+        last = self.picture()
+        for _ in waiting():
+            time.sleep(0.1)
+            picture = self.picture()
+            if picture.tobytes() == last.tobytes():
+                return picture
+            last = picture
+        sys.exit(f"the window did not settle within {WAIT_SECONDS} s")
+
+    def scroll_to_end(self):
+        """Turns the wheel over the window until its picture stops changing."""
+        middle = [str((self.box[2] - self.box[0]) // 2), str((self.box[3] - self.box[1]) // 2)]
+        screen = self.settled()
+        while True:
+            xdotool("mousemove", "--window", self.window, *middle, "click", "--repeat", "10",
+                    "--delay", "10", "5", *self.to_corner())
+            after = self.settled()
+            if after.tobytes() == screen.tobytes():
+                return screen
+            screen = after
 
     def wait_for_title(self, text):
         for _ in waiting():
@@ -170,12 +198,26 @@ def report(window, path):
         window.wait_for_title("恭喜您，已经完成测试" if done else f"第{position + 2}-{QUESTIONS}道测试题")
         screen = window.next_screen(screen)
     screen.save(path)
+    return screen
+
+
+def run(window, button, path):
+    screen = report(window, path)
+    screen = window.scroll_to_end()
+    window.press(*fill(screen, button))
+    panel = window.next_screen(screen)
+    # The backdrop's corner lies outside the box.
+    window.press(2, 2)
+    if window.next_screen(panel).tobytes() != screen.tobytes():
+        sys.exit("the report does not show as it was after the about panel closed")
 
 
 def main():
     window = Window(sys.argv[1])
     if sys.argv[2] == "about":
         about(window, sys.argv[3], sys.argv[4])
+    elif sys.argv[2] == "run":
+        run(window, sys.argv[3], sys.argv[4])
     else:
         report(window, sys.argv[3])
 

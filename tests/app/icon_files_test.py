@@ -3,6 +3,9 @@
 its own image/200x200.png, and checks its exit status and standard error.
 
 Usage: icon_files_test.py path/to/yarvo
+       icon_files_test.py --wine path/to/folder/yarvo.exe
+           the Windows program under Wine, on the display and in the prefix of
+           the environment; the folder holds its DLLs
 """
 import os
 import random
@@ -22,8 +25,10 @@ from pathlib import Path
 from PIL import Image
 
 REPO_ICON = Path(__file__).resolve().parents[2] / "image" / "200x200.png"
-# A good start must still be running this long after it began.
+# A good start must still be running this long after it began; Wine takes
+# longer to start a program.
 ACCEPT_SECONDS = 2.0
+WINE_ACCEPT_SECONDS = 8.0
 # Only guards against a hang: refusals are timed and printed, never judged on time.
 HANG_SECONDS = 60.0
 OFFSCREEN = {"QT_QPA_PLATFORM": "offscreen"}
@@ -98,6 +103,7 @@ class Case:
     icon: Callable[[], bytes] | None  # makes the file; None: no image folder at all
     expect: Expect
     env: dict = field(default_factory=lambda: OFFSCREEN)
+    on_windows: bool = True  # Windows has no start without a display
 
 
 CASES = [
@@ -120,19 +126,39 @@ CASES = [
     Case("30000 x 30000 bomb", bomb_png, size_error(30000 * 30000)),
     Case("no display", lambda: pil_png("RGBA", (200, 200), "green"),
          Expect(1, r"(?s)Error: .+"),
-         {"QT_QPA_PLATFORM": "xcb", "DISPLAY": unused_display()}),
+         {"QT_QPA_PLATFORM": "xcb", "DISPLAY": unused_display()}, on_windows=False),
 ]
 
 
-def run(executable, cwd, env, expect):
+@dataclass
+class Program:
+    executable: Path
+    wine: bool
+
+    def command(self, executable=None):
+        executable = str(executable or self.executable)
+        return ["wine", executable] if self.wine else [executable]
+
+    def copy_beside(self, folder):
+        """A copy of the program in folder, with its icon beside it, not in the working directory."""
+        if self.wine:
+            # The laid-out Windows folder holds image/ beside yarvo.exe already.
+            shutil.copytree(self.executable.parent, folder)
+            return folder / self.executable.name
+        (folder / "image").mkdir(parents=True)
+        shutil.copy(REPO_ICON, folder / "image" / "200x200.png")
+        return shutil.copy(self.executable, folder / "yarvo")
+
+
+def run(command, cwd, env, expect, accept_seconds):
     """Returns (exit status or None if still running, stderr, seconds)."""
     with tempfile.TemporaryFile() as stderr:
         started = time.monotonic()
-        process = subprocess.Popen([executable], cwd=cwd, env={**os.environ, **env},
+        process = subprocess.Popen(command, cwd=cwd, env={**os.environ, **env},
                                    stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                    stderr=stderr)
         try:
-            status = process.wait(ACCEPT_SECONDS if expect.status is None else HANG_SECONDS)
+            status = process.wait(accept_seconds if expect.status is None else HANG_SECONDS)
         except subprocess.TimeoutExpired:
             status = None
             process.kill()
@@ -142,20 +168,19 @@ def run(executable, cwd, env, expect):
         return status, stderr.read().decode(errors="replace"), seconds
 
 
-def check(case, executable, folder):
+def check(case, program, folder):
+    command = program.command()
     if case.icon is None:
-        # The good icon sits beside a copy of the executable, not in the working directory.
-        beside = folder / "bin"
-        (beside / "image").mkdir(parents=True)
-        shutil.copy(REPO_ICON, beside / "image" / "200x200.png")
-        executable = shutil.copy(executable, beside / "yarvo")
+        command = program.command(program.copy_beside(folder / "bin"))
         cwd = folder / "elsewhere"
         cwd.mkdir()
     else:
         (folder / "image").mkdir()
         (folder / "image" / "200x200.png").write_bytes(case.icon())
         cwd = folder
-    status, stderr, seconds = run(executable, cwd, case.env, case.expect)
+    env = {} if program.wine else case.env
+    accept_seconds = WINE_ACCEPT_SECONDS if program.wine else ACCEPT_SECONDS
+    status, stderr, seconds = run(command, cwd, env, case.expect, accept_seconds)
     passed = status == case.expect.status and re.fullmatch(case.expect.stderr, stderr)
     if status is None:
         outcome = "still running"
@@ -167,14 +192,16 @@ def check(case, executable, folder):
 
 
 def main():
-    executable = Path(sys.argv[1]).resolve()
+    wine = sys.argv[1] == "--wine"
+    program = Program(Path(sys.argv[-1]).resolve(), wine)
+    cases = [case for case in CASES if case.on_windows or not wine]
     failed = 0
-    for case in CASES:
+    for case in cases:
         with tempfile.TemporaryDirectory(prefix="yarvo-icon-") as folder:
-            passed, outcome = check(case, executable, Path(folder))
+            passed, outcome = check(case, program, Path(folder))
         failed += not passed
         print(f"{'ok' if passed else 'FAIL':4} {case.name}: {outcome}")
-    print(f"{len(CASES) - failed} passed, {failed} failed")
+    print(f"{len(cases) - failed} passed, {failed} failed")
     return 1 if failed else 0
 
 

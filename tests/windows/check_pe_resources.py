@@ -1,5 +1,6 @@
-"""Reads the resources of a Windows executable and checks the application
-icon and the version information that yarvo.exe must carry.
+"""Reads the header and resources of a Windows executable and checks what
+yarvo.exe must carry: the GUI subsystem (no console window), the application
+icon, the version information and the application manifest.
 
 Usage: check_pe_resources.py EXECUTABLE
 """
@@ -9,7 +10,10 @@ import sys
 RT_ICON = 3
 RT_GROUP_ICON = 14
 RT_VERSION = 16
+RT_MANIFEST = 24
 APPLICATION_ICON = 32512
+PROCESS_MANIFEST = 1
+GUI_SUBSYSTEM = 2
 
 EXPECTED_VERSION = (1, 0, 0, 0)
 EXPECTED_STRINGS = {
@@ -24,6 +28,15 @@ EXPECTED_STRINGS = {
 }
 
 
+# What the manifest must declare, each as a fragment of its text.
+MANIFEST_FRAGMENTS = {
+    "per-monitor DPI awareness v2": "<dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">PerMonitorV2</dpiAwareness>",
+    "Windows 10 and 11": '<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>',
+    "the common controls": 'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"',
+    "no elevation": '<requestedExecutionLevel level="asInvoker"',
+}
+
+
 class Wrong(Exception):
     pass
 
@@ -33,13 +46,24 @@ def expect(condition, message):
         raise Wrong(message)
 
 
-def read_resources(image):
-    """Returns {(type id, name id): data} for every resource with numeric ids."""
+def optional_header(image):
+    """Returns the offset of the PE optional header."""
     expect(image[:2] == b"MZ", "not an executable: no MZ header")
     pe = struct.unpack_from("<I", image, 0x3C)[0]
     expect(image[pe:pe + 4] == b"PE\0\0", "not a PE executable")
-    sections, optional_size = struct.unpack_from("<2xH12xH", image, pe + 4)
-    optional = pe + 24
+    return pe + 24
+
+
+def check_subsystem(image):
+    subsystem = struct.unpack_from("<H", image, optional_header(image) + 68)[0]
+    expect(subsystem == GUI_SUBSYSTEM,
+           f"the subsystem is {subsystem}, not the GUI ({GUI_SUBSYSTEM}): a console would open")
+
+
+def read_resources(image):
+    """Returns {(type id, name id): [data of each language]} for every resource with numeric ids."""
+    optional = optional_header(image)
+    sections, optional_size = struct.unpack_from("<2xH12xH", image, optional - 20)
     magic = struct.unpack_from("<H", image, optional)[0]
     directories = optional + {0x10B: 96, 0x20B: 112}[magic]
     rsrc_rva, rsrc_size = struct.unpack_from("<II", image, directories + 2 * 8)
@@ -71,13 +95,19 @@ def read_resources(image):
         for name, languages in entries(names & 0x7FFFFFFF):
             for _, leaf in entries(languages & 0x7FFFFFFF):
                 rva, size = struct.unpack_from("<II", image, base + leaf)
-                resources.setdefault((kind, name), image[offset(rva):offset(rva) + size])
+                resources.setdefault((kind, name), []).append(image[offset(rva):offset(rva) + size])
     return resources
 
 
+def one(resources, kind, name, what):
+    found = resources.get((kind, name), [])
+    expect(found, f"no {what}")
+    expect(len(found) == 1, f"{len(found)} copies of the {what}, in several languages")
+    return found[0]
+
+
 def check_icon(resources):
-    group = resources.get((RT_GROUP_ICON, APPLICATION_ICON))
-    expect(group is not None, f"no icon group {APPLICATION_ICON}")
+    group = one(resources, RT_GROUP_ICON, APPLICATION_ICON, f"icon group {APPLICATION_ICON}")
     reserved, kind, count = struct.unpack_from("<HHH", group)
     expect((reserved, kind) == (0, 1), f"icon group {APPLICATION_ICON} has a bad header")
     expect(count == 1, f"icon group {APPLICATION_ICON} holds {count} images, not one")
@@ -86,8 +116,7 @@ def check_icon(resources):
     expect((width, height, bits) == (200, 200, 32),
            f"icon group lists a {width} x {height} image of {bits} bits per pixel, not 200 x 200 of 32")
 
-    icon = resources.get((RT_ICON, icon_id))
-    expect(icon is not None, f"icon {icon_id} of the group is missing")
+    icon = one(resources, RT_ICON, icon_id, f"icon {icon_id} of the group")
     expect(len(icon) == size, f"icon {icon_id} holds {len(icon)} bytes, the group says {size}")
     if icon.startswith(b"\x89PNG\r\n\x1a\n"):
         width, height, depth, colour = struct.unpack_from(">IIBB", icon, 16)
@@ -123,8 +152,7 @@ def text(value):
 
 
 def check_version(resources):
-    data = resources.get((RT_VERSION, 1))
-    expect(data is not None, "no version information")
+    data = one(resources, RT_VERSION, 1, "version information")
     key, fixed, blocks, _ = version_node(data, 0)
     expect(key == "VS_VERSION_INFO" and len(fixed) == 52, "the version information has a bad header")
     signature, _, file_ms, file_ls, product_ms, product_ls = struct.unpack_from("<6I", fixed)
@@ -151,18 +179,27 @@ def check_version(resources):
            f"Translation does not name the string table {table_key}")
 
 
+def check_manifest(resources):
+    manifest = one(resources, RT_MANIFEST, PROCESS_MANIFEST, "application manifest").decode()
+    for what, fragment in MANIFEST_FRAGMENTS.items():
+        expect(fragment in manifest, f"the manifest does not declare {what}")
+
+
 def main():
     path = sys.argv[1]
     with open(path, "rb") as file:
         image = file.read()
     try:
+        check_subsystem(image)
         resources = read_resources(image)
         check_icon(resources)
         check_version(resources)
+        check_manifest(resources)
     except (Wrong, struct.error, KeyError) as problem:
         print(f"{path}: {problem}", file=sys.stderr)
         return 1
-    print(f"{path}: icon {APPLICATION_ICON} and version information are as expected")
+    print(f"{path}: GUI subsystem, icon {APPLICATION_ICON}, version information "
+          "and manifest are as expected")
     return 0
 
 

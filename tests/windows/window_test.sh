@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Opens the real yarvo.exe under Wine, inside wine-session.sh, once for each
+# value of the app colour preference in the registry, and checks the window's
+# title, its size and its background colour; then takes a whole test run
+# through the window with pointer presses and opens and closes the about
+# panel over the report. Keeps the screenshots.
+# Usage: window_test.sh FOLDER SCREENSHOTS   (FOLDER: the laid-out yarvo.exe)
+set -euo pipefail
+folder=$(realpath "$1")
+mkdir -p "$2"
+shots=$(realpath "$2")
+repo=$(cd "$(dirname "$0")/../.." && pwd)
+source "$repo/scripts/lib/xvfb.sh"
+
+title='yarvo职业性格测试 1.0  第1-91道测试题'
+key='HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize'
+
+app_pid= window=
+stop_program() {
+    if [ -n "$app_pid" ]; then
+        kill "$app_pid" 2>/dev/null || true
+        wait "$app_pid" 2>/dev/null || true
+        app_pid=
+    fi
+}
+trap stop_program EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Starts the program from its folder, as a double-click in Explorer does, and
+# takes its window: the one with the first question's title, within 30 s.
+start_program() {
+    local _ line
+    (cd "$folder" && exec wine yarvo.exe) &
+    app_pid=$!
+    for _ in $(seq 300); do
+        line=$(xwininfo -root -tree | grep -F "\"$title\"" || true)
+        if [ -n "$line" ]; then
+            read -r window _ <<<"$line"
+            return 0
+        fi
+        kill -0 "$app_pid" 2>/dev/null || fail "the program ended before its window opened"
+        sleep 0.1
+    done
+    fail "no window titled '$title' within 30 s; windows: $(xwininfo -root -tree)"
+}
+
+# opens NAME BACKGROUND: starts the program and checks its window; BACKGROUND is
+# the colour (RRGGBB) of the window's corner.
+opens() {
+    local name=$1 background=$2 geometry size corner
+    start_program
+    echo "ok   $name: titled $title"
+    geometry=$(window_geometry "$window")
+    size=${geometry%%+*}
+    [ "$size" = 1024x768 ] || fail "$name: the window is $size, not 1024x768"
+    echo "ok   $name: $size"
+    screenshot_window "$window" "$shots/question-$name.png" >/dev/null
+    corner=$(convert "$shots/question-$name.png" -depth 8 -format '%[hex:p{2,2}]' info:)
+    [ "$corner" = "$background" ] || fail "$name: the background is #$corner, not #$background"
+    echo "ok   $name: background #$corner"
+}
+
+wine reg add "$key" /v AppsUseLightTheme /t REG_DWORD /d 0 /f >/dev/null 2>&1
+opens dark 202225
+stop_program
+
+wine reg add "$key" /v AppsUseLightTheme /t REG_DWORD /d 1 /f >/dev/null 2>&1
+opens light FFFFFF
+stop_program
+
+wine reg delete "$key" /v AppsUseLightTheme /f >/dev/null 2>&1
+opens unset FFFFFF
+
+/usr/bin/python3 "$repo/scripts/lib/drive.py" "$window" run E7E7E7 "$shots/report-light.png" ||
+    fail "the whole run through the window"
+echo "ok   91 answers, the report, the about panel opened and closed over it"
