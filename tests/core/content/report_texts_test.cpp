@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,15 +14,19 @@ namespace {
 
 using testing::characters;
 
-std::vector<std::string_view> split_lines(std::string_view text) {
-    std::vector<std::string_view> lines;
+std::vector<std::string_view> split(std::string_view text, std::string_view separator) {
+    std::vector<std::string_view> pieces;
     std::size_t start = 0;
-    for (std::size_t at = text.find('\n'); at != text.npos; at = text.find('\n', start)) {
-        lines.push_back(text.substr(start, at - start));
-        start = at + 1;
+    for (std::size_t at = text.find(separator); at != text.npos; at = text.find(separator, start)) {
+        pieces.push_back(text.substr(start, at - start));
+        start = at + separator.size();
     }
-    lines.push_back(text.substr(start));
-    return lines;
+    pieces.push_back(text.substr(start));
+    return pieces;
+}
+
+std::vector<std::string_view> split_lines(std::string_view text) {
+    return split(text, "\n");
 }
 
 TEST(ReportTexts, CompletionText) {
@@ -180,6 +185,24 @@ TEST(ReportTexts, IstjProfileAsWritten) {
               "\n"
               "职业范围：会计人员、审计人员、律师、建筑工程技术人员、精神科医师、内科医师、\n"
               "编导和音乐指挥人员、计算机与应用工程技术人员\n");
+}
+
+// A list that names an occupation twice wastes one of its fixed-length slots.
+TEST(ReportTexts, OccupationListsNameEachOccupationOnce) {
+    for (TypeIndex i = 0; i < type_total; ++i) {
+        const auto profile = type_profile(i);
+        std::string list;  // the lines after the label, joined, without the closing blank
+        for (const char c : profile.substr(profile.find("职业范围：") + 15)) {
+            if (c != '\n' && c != ' ') {
+                list += c;
+            }
+        }
+        std::set<std::string_view> seen;
+        for (const auto name : split(list, "、")) {
+            EXPECT_FALSE(name.empty()) << type_codes[i];
+            EXPECT_TRUE(seen.insert(name).second) << type_codes[i] << " names " << name << " twice";
+        }
+    }
 }
 
 // ISTJ and ESTJ differ only in the code, the first paragraph and the occupations.
