@@ -33,6 +33,8 @@ int main(int argc, char** argv) {
     }
 
     const yarvo::ApplicationSettings application{
+        .name = QStringLiteral("yarvo"),
+        .desktop_file_name = QStringLiteral("example.yarvo.Yarvo"),
         .default_font = QStringLiteral("Microsoft YaHei"),
         .default_text_size = 16,
         .multisample_antialiasing = false,

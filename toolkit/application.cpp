@@ -16,6 +16,8 @@ int run_application(int& argc, char** argv, const ApplicationSettings& applicati
     QSurfaceFormat::setDefaultFormat(format);
 
     QApplication app(argc, argv);
+    QApplication::setApplicationName(application.name);
+    QGuiApplication::setDesktopFileName(application.desktop_file_name);
     QFont font(application.default_font);
     font.setPixelSize(application.default_text_size);
     font.setWeight(QFont::Normal);

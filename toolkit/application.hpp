@@ -14,6 +14,12 @@ class QWidget;
 namespace yarvo {
 
 struct ApplicationSettings {
+    // The X11 window class; the desktop entry's StartupWMClass matches it. No
+    // display name: Qt would append it to the window title.
+    QString name;
+    // The desktop entry's name without ".desktop": the Wayland app id, which
+    // ties the window to the entry's icon.
+    QString desktop_file_name;
     QString default_font;
     int default_text_size = 16;
     bool multisample_antialiasing = false;

@@ -2,9 +2,9 @@
 # The Windows packages, from the folder scripts/build-windows lays out: a
 # portable zip and a per-user installer. Sourced by scripts/package.
 
-# package_windows FOLDER OUTDIR: writes OUTDIR/yarvo-1.0.0-win64.zip, whose one
+# make_windows_packages FOLDER OUTDIR: writes OUTDIR/yarvo-1.0.0-win64.zip, whose one
 # folder is FOLDER's content, and OUTDIR/yarvo-1.0.0-setup.exe.
-package_windows() {
+make_windows_packages() {
     local folder=$1 out=$2 root name=yarvo-1.0.0-win64 work
     root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
     mkdir -p "$out"
