@@ -17,6 +17,9 @@ constexpr double shortest_scroller = 20;
 ScrollBarWidget::ScrollBarWidget(const WidgetContext& context, QWidget* parent)
     : QScrollBar(Qt::Vertical, parent), context_(context) {
     setAttribute(Qt::WA_Hover);
+    // QScrollBar calls itself opaque, and only some styles (Fusion) undo that;
+    // the rounded rail leaves its corners to the background beneath.
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
     setFixedWidth(int(metrics.scroll_bar_width));
 }
 

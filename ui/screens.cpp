@@ -49,15 +49,13 @@ Row navigation_row(const TestState& state) {
 }
 
 Row about_row(const TestState& state) {
-    std::vector<Element> children{space()};
-    if (state.position == 0 || is_complete(state)) {
-        Button about = labelled_button("关于");
-        about.look = ButtonLook::Secondary;
-        about.event = OpenAbout{};
-        children.push_back(about);
+    if (state.position != 0 && !is_complete(state)) {
+        return row({space(), space()}, {.width = Length::fill()});
     }
-    children.push_back(space());
-    return row(std::move(children), {.width = Length::fill()});
+    Button about = labelled_button("关于");
+    about.look = ButtonLook::Secondary;
+    about.event = OpenAbout{};
+    return row({space(), std::move(about), space()}, {.width = Length::fill()});
 }
 
 }  // namespace

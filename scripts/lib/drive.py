@@ -208,8 +208,12 @@ def run(window, button, path):
     panel = window.next_screen(screen)
     # The backdrop's corner lies outside the box.
     window.press(2, 2)
-    if window.next_screen(panel).tobytes() != screen.tobytes():
-        sys.exit("the report does not show as it was after the about panel closed")
+    after = window.next_screen(panel)
+    if after.tobytes() != screen.tobytes():
+        stem = path.removesuffix(".png")
+        screen.save(f"{stem}-before-about.png")
+        after.save(f"{stem}-after-about.png")
+        sys.exit(f"the report does not show as it was after the about panel closed: see {stem}-*-about.png")
 
 
 def main():

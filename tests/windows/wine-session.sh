@@ -20,8 +20,8 @@ trap cleanup EXIT
 
 start_xvfb
 wineboot -i >/dev/null 2>&1
-# Every Chinese Windows has Microsoft YaHei, the program's font; Wine has
-# Debian's WenQuanYi Micro Hei, found through fontconfig, in its place.
-wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
+# Every Chinese Windows has Microsoft YaHei, the program's font. Wine lists
+# Debian's WenQuanYi Micro Hei, found through fontconfig, under that name.
+wine reg add 'HKCU\Software\Wine\Fonts\Replacements' \
     /v 'Microsoft YaHei' /t REG_SZ /d 'WenQuanYi Micro Hei' /f >/dev/null 2>&1
 "$@"
