@@ -181,6 +181,9 @@ def check(case, program, folder):
     env = {} if program.wine else case.env
     accept_seconds = WINE_ACCEPT_SECONDS if program.wine else ACCEPT_SECONDS
     status, stderr, seconds = run(command, cwd, env, case.expect, accept_seconds)
+    if program.wine:
+        # Windows writes its line breaks to a text stream as CR LF.
+        stderr = stderr.replace("\r\n", "\n")
     passed = status == case.expect.status and re.fullmatch(case.expect.stderr, stderr)
     if status is None:
         outcome = "still running"
