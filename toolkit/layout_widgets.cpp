@@ -1,5 +1,6 @@
 #include "toolkit/layout_widgets.hpp"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -258,6 +259,9 @@ void StackWidget::set_children(const std::vector<QWidget*>& children,
     for (std::size_t i = 1; i < children.size(); ++i) {
         children[i]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     }
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        children[i]->setEnabled(i + 1 == children.size());
+    }
     if (children == children_) {
         return;
     }
@@ -303,6 +307,14 @@ void PressAreaWidget::apply(const PressArea& area) {
 
 void PressAreaWidget::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    context_.raise(event_);
+}
+
+void PressAreaWidget::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Escape || event->isAutoRepeat()) {
         event->ignore();
         return;
     }

@@ -48,7 +48,8 @@ private:
     QWidget* child_ = nullptr;
 };
 
-// Layers all shown at once, the last on top.
+// Layers all shown at once, the last on top; the layers beneath it take no
+// input, keys and focus included.
 class StackWidget : public QWidget, public Composite {
 public:
     explicit StackWidget(QWidget* parent = nullptr);
@@ -73,7 +74,8 @@ private:
     QWidget* child_ = nullptr;
 };
 
-// Raises its event on a primary press that no child took.
+// Raises its event on a primary press that no child took, and on Escape
+// that no child took: it is what dismisses the layer it covers.
 class PressAreaWidget : public SingleChildWidget {
 public:
     PressAreaWidget(const WidgetContext& context, QWidget* parent = nullptr);
@@ -81,6 +83,7 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     WidgetContext context_;
