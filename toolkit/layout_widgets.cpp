@@ -1,5 +1,6 @@
 #include "toolkit/layout_widgets.hpp"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -7,6 +8,7 @@
 #include <cmath>
 
 #include "toolkit/qt_colour.hpp"
+#include "toolkit/scroll_widget.hpp"
 
 namespace yarvo {
 namespace {
@@ -132,11 +134,15 @@ void replace_only_child(QBoxLayout& layout, QWidget*& current, QWidget* next, in
 
 void apply_lengths(QWidget& widget, Length width, Length height) {
     QSizePolicy policy = widget.sizePolicy();
-    policy.setHorizontalPolicy(policy_for(width));
+    // A fixed width gives way in a window narrower than it, so that nothing
+    // is cut off at the sides.
+    policy.setHorizontalPolicy(width.kind == Length::Kind::Fixed ? QSizePolicy::Maximum
+                                                                 : policy_for(width));
     policy.setVerticalPolicy(policy_for(height));
     widget.setSizePolicy(policy);
     if (width.kind == Length::Kind::Fixed) {
-        widget.setFixedWidth(int(std::lround(width.pixels)));
+        widget.setMinimumWidth(0);
+        widget.setMaximumWidth(int(std::lround(width.pixels)));
     }
     if (height.kind == Length::Kind::Fixed) {
         widget.setFixedHeight(int(std::lround(height.pixels)));
@@ -218,6 +224,7 @@ ContainerWidget::ContainerWidget(const WidgetContext& context, QWidget* parent)
 }
 
 void ContainerWidget::apply(const Container& container) {
+    fixed_width_ = container.width.kind == Length::Kind::Fixed;
     box_->setContentsMargins(margins(container.padding));
     apply_lengths(*this, container.width, container.height);
     alignment_ = placement(container.align_x, container.align_y, *container.child);
@@ -225,6 +232,14 @@ void ContainerWidget::apply(const Container& container) {
         look_ = container.look;
         update();
     }
+}
+
+QSize ContainerWidget::sizeHint() const {
+    QSize hint = QWidget::sizeHint();
+    if (fixed_width_) {
+        hint.setWidth(maximumWidth());
+    }
+    return hint;
 }
 
 void ContainerWidget::set_children(const std::vector<QWidget*>& children,
@@ -285,6 +300,15 @@ void StackWidget::set_children(const std::vector<QWidget*>& children,
 }
 
 // [SECTION] Presses
+
+bool StackWidget::focusNextPrevChild(bool next) {
+    const bool moved = QWidget::focusNextPrevChild(next);
+    // The only control of a layer keeps the focus at Tab; it still comes into view.
+    if (auto* focused = QApplication::focusWidget(); focused && isAncestorOf(focused)) {
+        reveal(*focused);
+    }
+    return moved;
+}
 
 SingleChildWidget::SingleChildWidget(QWidget* parent) : QWidget(parent) {
     auto* box = new QVBoxLayout(this);

@@ -34,6 +34,7 @@ public:
     ContainerWidget(const WidgetContext& context, QWidget* parent = nullptr);
     void apply(const Container& container);
 
+    QSize sizeHint() const override;
     void set_children(const std::vector<QWidget*>& children,
                       const std::vector<const Element*>& elements) override;
 
@@ -46,6 +47,7 @@ private:
     ContainerLook look_ = ContainerLook::Plain;
     Qt::Alignment alignment_;
     QWidget* child_ = nullptr;
+    bool fixed_width_ = false;
 };
 
 // Layers all shown at once, the last on top; the layers beneath it take no
@@ -56,6 +58,9 @@ public:
 
     void set_children(const std::vector<QWidget*>& children,
                       const std::vector<const Element*>& elements) override;
+
+protected:
+    bool focusNextPrevChild(bool next) override;
 
 private:
     QStackedLayout* layers_;
