@@ -117,8 +117,9 @@ ScrollWidget::ScrollWidget(const WidgetContext& context, QWidget* parent)
     layout->setSpacing(0);
     layout->addStretch(1);
     layout->addStretch(1);
-    holder_->setAutoFillBackground(false);
     setWidget(holder_);
+    // setWidget turns the fill on; what lies behind (window, about box) shows through.
+    holder_->setAutoFillBackground(false);
 }
 
 // The content's whole height at the widest the area can be, so a parent that

@@ -2,6 +2,7 @@
 
 #include "shown_window.hpp"
 #include "toolkit/layout_widgets.hpp"
+#include "toolkit/qt_colour.hpp"
 
 namespace yarvo {
 namespace {
@@ -68,6 +69,12 @@ TEST(ShortWindow, AboutBoxThatFitsDoesNotScroll) {
     EXPECT_FALSE(bar->isVisible());
     EXPECT_GT(shown.top_left(box).y(), 20);
     EXPECT_NEAR(shown.top_left(box).y() * 2 + box->height(), 768, 1) << "centred";
+    // Beside the heading, inside the scrolled content: the box's own fill.
+    const QColor inside = shown.pixel(box, {15, 15});
+    const QColor fill = to_qcolor(box_fill(Theme::Light));
+    EXPECT_NEAR(inside.red(), fill.red(), 1);
+    EXPECT_NEAR(inside.green(), fill.green(), 1);
+    EXPECT_NEAR(inside.blue(), fill.blue(), 1);
 }
 
 // Every widget shown lies within the window's width, and every wrapped text
