@@ -54,9 +54,10 @@ bool takes_tab_focus(const QWidget* widget) {
     return widget && (widget->focusPolicy() & Qt::TabFocus);
 }
 
-bool is_within(const QObject* object, const QWidget* widget) {
+// Whether holder is widget or one of the widgets it lies in.
+bool holds(const QObject* holder, const QWidget* widget) {
     for (const QObject* at = widget; at; at = at->parent()) {
-        if (at == object) {
+        if (at == holder) {
             return true;
         }
     }
@@ -93,7 +94,7 @@ bool FocusRing::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Show:
         case QEvent::Hide:
         case QEvent::ParentChange:
-            if (target_ && watched != ring_ && is_within(watched, target_)) {
+            if (target_ && watched != ring_ && holds(watched, target_)) {
                 place();
             }
             break;

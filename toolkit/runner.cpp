@@ -85,14 +85,14 @@ void Runner::rebuild() {
 // About. An opened layer takes the focus and gives it back when it closes.
 void Runner::place_focus(std::size_t layers_before, QWidget* focused_before, bool new_screen) {
     const std::size_t layers = renderer_->layer_count();
-    const auto controls = renderer_->controls();
+    if (layers > layers_before) {
+        opener_ = focused_before;
+    }
     QWidget* target = nullptr;
     if (layers < layers_before && opener_ && opener_->isVisibleTo(window_.get())) {
         target = opener_;
-    } else if (layers > layers_before || layers < layers_before || new_screen) {
-        if (layers > layers_before) {
-            opener_ = focused_before;
-        }
+    } else if (layers != layers_before || new_screen) {
+        const auto controls = renderer_->controls();
         target = controls.empty() ? nullptr : controls.front();
     }
     if (!target) {
