@@ -1,10 +1,13 @@
 #include "toolkit/button_widget.hpp"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
 
+#include "toolkit/keys.hpp"
 #include "toolkit/qt_colour.hpp"
+#include "toolkit/scroll_widget.hpp"
 
 namespace yarvo {
 
@@ -13,14 +16,20 @@ ButtonWidget::ButtonWidget(const WidgetContext& context, QWidget* parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setAttribute(Qt::WA_Hover);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void ButtonWidget::apply(const Button& button) {
     const bool resized = button.label != button_.label || button.padding != button_.padding;
+    const bool renamed = button.label != button_.label;
     button_ = button;
     label_.set(button.label.content, button.label.size);
     if (resized) {
         updateGeometry();
+    }
+    if (renamed) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
     }
     update();
 }
@@ -78,8 +87,38 @@ void ButtonWidget::mouseReleaseEvent(QMouseEvent* event) {
     pressed_ = false;
     update();
     if (rect().contains(event->position().toPoint())) {
-        context_.raise(button_.event);
+        activate();
     }
+}
+
+void ButtonWidget::activate() {
+    context_.raise(button_.event);
+}
+
+void ButtonWidget::keyPressEvent(QKeyEvent* event) {
+    if (!is_activation(*event)) {
+        event->ignore();
+        return;
+    }
+    if (!event->isAutoRepeat()) {
+        activate();
+    }
+}
+
+void ButtonWidget::focusInEvent(QFocusEvent* event) {
+    if (by_keyboard(event->reason())) {
+        reveal(*this);
+    }
+}
+
+// Beneath the about panel the button is disabled and the pointer's leaving is
+// never told; it comes back unlit.
+void ButtonWidget::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::EnabledChange && !isEnabled()) {
+        hovered_ = false;
+        pressed_ = false;
+    }
+    QWidget::changeEvent(event);
 }
 
 }  // namespace yarvo

@@ -1,5 +1,5 @@
 // A button painted in its look; raises its event when a press on it is
-// released over it.
+// released over it, or on Space or Enter while it has the focus.
 #pragma once
 
 #include <QWidget>
@@ -15,6 +15,8 @@ public:
     ButtonWidget(const WidgetContext& context, QWidget* parent = nullptr);
     void apply(const Button& button);
     const Button& button() const { return button_; }
+    // What a click does; also the accessible press.
+    void activate();
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -25,6 +27,9 @@ protected:
     void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     ButtonState state() const;

@@ -21,9 +21,13 @@ void ImageWidget::apply(const Image& image) {
         QImageReader reader(QString::fromStdString(image.path));
         const QSize size = reader.size();
         if (size.isValid() && !size.isEmpty() && image.width > 0) {
-            const int height = int(std::lround(image.width * size.height() / size.width()));
-            reader.setScaledSize(QSize(int(std::lround(image.width)), std::max(height, 1)));
+            // Decoded at the screen's pixels, so a scaled screen shows it sharp.
+            const double ratio = devicePixelRatioF();
+            const double width = image.width * ratio;
+            const int height = int(std::lround(width * size.height() / size.width()));
+            reader.setScaledSize(QSize(int(std::lround(width)), std::max(height, 1)));
             picture_ = reader.read();
+            picture_.setDevicePixelRatio(ratio);
         }
     }
     setFixedSize(sizeHint());
@@ -31,7 +35,7 @@ void ImageWidget::apply(const Image& image) {
 }
 
 QSize ImageWidget::sizeHint() const {
-    return picture_.isNull() ? QSize(0, 0) : picture_.size();
+    return picture_.isNull() ? QSize(0, 0) : picture_.deviceIndependentSize().toSize();
 }
 
 void ImageWidget::paintEvent(QPaintEvent*) {

@@ -1,11 +1,14 @@
 #include "toolkit/layout_widgets.hpp"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 
 #include "toolkit/qt_colour.hpp"
+#include "toolkit/scroll_widget.hpp"
 
 namespace yarvo {
 namespace {
@@ -131,11 +134,15 @@ void replace_only_child(QBoxLayout& layout, QWidget*& current, QWidget* next, in
 
 void apply_lengths(QWidget& widget, Length width, Length height) {
     QSizePolicy policy = widget.sizePolicy();
-    policy.setHorizontalPolicy(policy_for(width));
+    // A fixed width gives way in a window narrower than it, so that nothing
+    // is cut off at the sides.
+    policy.setHorizontalPolicy(width.kind == Length::Kind::Fixed ? QSizePolicy::Maximum
+                                                                 : policy_for(width));
     policy.setVerticalPolicy(policy_for(height));
     widget.setSizePolicy(policy);
     if (width.kind == Length::Kind::Fixed) {
-        widget.setFixedWidth(int(std::lround(width.pixels)));
+        widget.setMinimumWidth(0);
+        widget.setMaximumWidth(int(std::lround(width.pixels)));
     }
     if (height.kind == Length::Kind::Fixed) {
         widget.setFixedHeight(int(std::lround(height.pixels)));
@@ -217,6 +224,7 @@ ContainerWidget::ContainerWidget(const WidgetContext& context, QWidget* parent)
 }
 
 void ContainerWidget::apply(const Container& container) {
+    fixed_width_ = container.width.kind == Length::Kind::Fixed;
     box_->setContentsMargins(margins(container.padding));
     apply_lengths(*this, container.width, container.height);
     alignment_ = placement(container.align_x, container.align_y, *container.child);
@@ -224,6 +232,14 @@ void ContainerWidget::apply(const Container& container) {
         look_ = container.look;
         update();
     }
+}
+
+QSize ContainerWidget::sizeHint() const {
+    QSize hint = QWidget::sizeHint();
+    if (fixed_width_) {
+        hint.setWidth(maximumWidth());
+    }
+    return hint;
 }
 
 void ContainerWidget::set_children(const std::vector<QWidget*>& children,
@@ -258,6 +274,9 @@ void StackWidget::set_children(const std::vector<QWidget*>& children,
     for (std::size_t i = 1; i < children.size(); ++i) {
         children[i]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     }
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        children[i]->setEnabled(i + 1 == children.size());
+    }
     if (children == children_) {
         return;
     }
@@ -282,6 +301,15 @@ void StackWidget::set_children(const std::vector<QWidget*>& children,
 
 // [SECTION] Presses
 
+bool StackWidget::focusNextPrevChild(bool next) {
+    const bool moved = QWidget::focusNextPrevChild(next);
+    // The only control of a layer keeps the focus at Tab; it still comes into view.
+    if (auto* focused = QApplication::focusWidget(); focused && isAncestorOf(focused)) {
+        reveal(*focused);
+    }
+    return moved;
+}
+
 SingleChildWidget::SingleChildWidget(QWidget* parent) : QWidget(parent) {
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
@@ -303,6 +331,14 @@ void PressAreaWidget::apply(const PressArea& area) {
 
 void PressAreaWidget::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    context_.raise(event_);
+}
+
+void PressAreaWidget::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Escape || event->isAutoRepeat()) {
         event->ignore();
         return;
     }

@@ -34,6 +34,7 @@ public:
     ContainerWidget(const WidgetContext& context, QWidget* parent = nullptr);
     void apply(const Container& container);
 
+    QSize sizeHint() const override;
     void set_children(const std::vector<QWidget*>& children,
                       const std::vector<const Element*>& elements) override;
 
@@ -46,15 +47,20 @@ private:
     ContainerLook look_ = ContainerLook::Plain;
     Qt::Alignment alignment_;
     QWidget* child_ = nullptr;
+    bool fixed_width_ = false;
 };
 
-// Layers all shown at once, the last on top.
+// Layers all shown at once, the last on top; the layers beneath it take no
+// input, keys and focus included.
 class StackWidget : public QWidget, public Composite {
 public:
     explicit StackWidget(QWidget* parent = nullptr);
 
     void set_children(const std::vector<QWidget*>& children,
                       const std::vector<const Element*>& elements) override;
+
+protected:
+    bool focusNextPrevChild(bool next) override;
 
 private:
     QStackedLayout* layers_;
@@ -73,7 +79,8 @@ private:
     QWidget* child_ = nullptr;
 };
 
-// Raises its event on a primary press that no child took.
+// Raises its event on a primary press that no child took, and on Escape
+// that no child took: it is what dismisses the layer it covers.
 class PressAreaWidget : public SingleChildWidget {
 public:
     PressAreaWidget(const WidgetContext& context, QWidget* parent = nullptr);
@@ -81,6 +88,7 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     WidgetContext context_;

@@ -1,5 +1,6 @@
 #include "toolkit/progress_widget.hpp"
 
+#include <QAccessible>
 #include <QPainter>
 #include <algorithm>
 
@@ -13,9 +14,14 @@ ProgressWidget::ProgressWidget(const WidgetContext& context, QWidget* parent)
 }
 
 void ProgressWidget::apply(const ProgressBar& bar) {
+    const bool moved = bar.value != bar_.value;
     bar_ = bar;
     setFixedHeight(int(bar.height));
     update();
+    if (moved) {
+        QAccessibleValueChangeEvent event(this, bar.value);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 QSize ProgressWidget::sizeHint() const {

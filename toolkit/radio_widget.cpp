@@ -1,10 +1,13 @@
 #include "toolkit/radio_widget.hpp"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
 
+#include "toolkit/keys.hpp"
 #include "toolkit/qt_colour.hpp"
+#include "toolkit/scroll_widget.hpp"
 
 namespace yarvo {
 
@@ -15,6 +18,7 @@ RadioWidget::RadioWidget(const WidgetContext& context, QWidget* parent)
     setSizePolicy(policy);
     setAttribute(Qt::WA_Hover);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 int RadioWidget::label_offset() {
@@ -23,12 +27,29 @@ int RadioWidget::label_offset() {
 
 void RadioWidget::apply(const RadioOption& option) {
     const bool relabelled = option.label != option_.label;
+    const bool described = option.description != option_.description;
+    const bool marked = option.selected != option_.selected;
     option_ = option;
     label_.set(option.label, metrics.default_text_size);
     if (relabelled) {
         updateGeometry();
     }
     update();
+    // A new question reuses the widget: a screen reader hears of it here.
+    if (relabelled) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+    if (described) {
+        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+    if (marked) {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 QSize RadioWidget::sizeHint() const {
@@ -82,7 +103,60 @@ void RadioWidget::mousePressEvent(QMouseEvent* event) {
         event->ignore();
         return;
     }
+    activate();
+}
+
+void RadioWidget::activate() {
     context_.raise(option_.event);
+}
+
+RadioWidget* RadioWidget::neighbour(bool below) const {
+    RadioWidget* found = nullptr;
+    if (!parentWidget()) {
+        return found;
+    }
+    for (auto* other : parentWidget()->findChildren<RadioWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other == this || !other->isVisible()) {
+            continue;
+        }
+        const int y = other->y();
+        const bool beyond = below ? y > this->y() : y < this->y();
+        if (beyond && (!found || (below ? y < found->y() : y > found->y()))) {
+            found = other;
+        }
+    }
+    return found;
+}
+
+void RadioWidget::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
+        const bool below = event->key() == Qt::Key_Down;
+        if (auto* next = neighbour(below)) {
+            next->setFocus(below ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        }
+        return;
+    }
+    if (!is_activation(*event)) {
+        event->ignore();
+        return;
+    }
+    // A held key would answer questions the user has not read.
+    if (!event->isAutoRepeat()) {
+        activate();
+    }
+}
+
+void RadioWidget::focusInEvent(QFocusEvent* event) {
+    if (by_keyboard(event->reason())) {
+        reveal(*this);
+    }
+}
+
+void RadioWidget::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::EnabledChange && !isEnabled()) {
+        hovered_ = false;
+    }
+    QWidget::changeEvent(event);
 }
 
 }  // namespace yarvo

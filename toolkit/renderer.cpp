@@ -111,6 +111,27 @@ void Renderer::render(const Element& tree) {
     host_.set_children(widgets, next_layers);
     layers_ = std::move(nodes);
     previous_ = tree;
+    // Widgets made on later rebuilds join the end of Qt's focus chain; Tab
+    // follows the tree instead.
+    const auto order = controls();
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    }
+}
+
+std::vector<QWidget*> Renderer::controls() const {
+    std::vector<QWidget*> found;
+    if (!layers_.empty()) {
+        collect_controls(layers_.back(), found);
+    }
+    return found;
+}
+
+void Renderer::collect_controls(const Node& node, std::vector<QWidget*>& found) {
+    if (node.widget->focusPolicy() & Qt::TabFocus) {
+        found.push_back(node.widget);
+    }
+    for (const auto& child : node.children) collect_controls(child, found);
 }
 
 Renderer::Node Renderer::build(const Element& element) {

@@ -21,6 +21,10 @@ public:
 
     void render(const Element& tree);
 
+    std::size_t layer_count() const { return layers_.size(); }
+    // The controls of the top layer in reading order, which is also their Tab order.
+    std::vector<QWidget*> controls() const;
+
 private:
     struct Node {
         QWidget* widget = nullptr;
@@ -31,6 +35,7 @@ private:
     Node reconcile(Node node, const Element& old, const Element& next);
     void place_children(Node& node, const Element& element);
     void retire(Node& node);
+    static void collect_controls(const Node& node, std::vector<QWidget*>& found);
 
     StackWidget& host_;
     WidgetContext context_;

@@ -1,8 +1,12 @@
 #include "toolkit/runner.hpp"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QVBoxLayout>
 #include <tuple>
 
+#include "toolkit/accessibility.hpp"
+#include "toolkit/focus_ring.hpp"
 #include "toolkit/layout_widgets.hpp"
 #include "toolkit/qt_colour.hpp"
 #include "toolkit/renderer.hpp"
@@ -31,6 +35,8 @@ Runner::Runner(Program program, Theme theme)
     layout->setContentsMargins(0, 0, 0, 0);
     host_ = new StackWidget;
     layout->addWidget(host_);
+    install_accessibility();
+    new FocusRing(theme, *window_);
     renderer_ = std::make_unique<Renderer>(
         *host_, WidgetContext{theme, [this](const TestEvent& event) { raise(event); }});
     rebuild();
@@ -66,7 +72,39 @@ void Runner::rebuild() {
         title_ = std::move(title);
         window_->setWindowTitle(QString::fromStdString(title_));
     }
+    const std::size_t layers_before = renderer_->layer_count();
+    QWidget* focused_before = QApplication::focusWidget();
+    const bool new_screen = shown_position_ != state_.position;
+    shown_position_ = state_.position;
     renderer_->render(program_.view(state_));
+    place_focus(layers_before, focused_before, new_screen);
+}
+
+// A new screen puts the focus on its first control, so a whole test can be
+// taken with the arrows and Space: a question's top option, the report's
+// About. An opened layer takes the focus and gives it back when it closes.
+void Runner::place_focus(std::size_t layers_before, QWidget* focused_before, bool new_screen) {
+    const std::size_t layers = renderer_->layer_count();
+    if (layers > layers_before) {
+        opener_ = focused_before;
+    }
+    QWidget* target = nullptr;
+    if (layers < layers_before && opener_ && opener_->isVisibleTo(window_.get())) {
+        target = opener_;
+    } else if (layers != layers_before || new_screen) {
+        const auto controls = renderer_->controls();
+        target = controls.empty() ? nullptr : controls.front();
+    }
+    if (!target) {
+        return;
+    }
+    if (target->hasFocus()) {
+        // The widget stayed and shows another question: say so once more.
+        QAccessibleEvent event(target, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    } else {
+        target->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 }  // namespace yarvo

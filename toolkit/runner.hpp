@@ -4,9 +4,11 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,7 @@ private:
     void raise(const TestEvent& event);
     void apply_batch();
     void rebuild();
+    void place_focus(std::size_t layers_before, QWidget* focused_before, bool new_screen);
 
     Program program_;
     TestState state_;
@@ -47,6 +50,8 @@ private:
     std::unique_ptr<Renderer> renderer_;
     std::vector<TestEvent> pending_;
     std::string title_;
+    std::optional<std::size_t> shown_position_;
+    QPointer<QWidget> opener_;  // had the focus when the top layer opened
 };
 
 }  // namespace yarvo

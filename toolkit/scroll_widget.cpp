@@ -108,6 +108,8 @@ void ScrollBarWidget::mouseReleaseEvent(QMouseEvent* event) {
 ScrollWidget::ScrollWidget(const WidgetContext& context, QWidget* parent)
     : QScrollArea(parent), holder_(new QWidget) {
     setFrameShape(QFrame::NoFrame);
+    // The controls inside take the focus, never the area.
+    setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -118,14 +120,38 @@ ScrollWidget::ScrollWidget(const WidgetContext& context, QWidget* parent)
     layout->setSpacing(0);
     layout->addStretch(1);
     layout->addStretch(1);
-    holder_->setAutoFillBackground(false);
     setWidget(holder_);
+    // setWidget turns the fill on; what lies behind (window, about box) shows through.
+    holder_->setAutoFillBackground(false);
+}
+
+// The content's whole height at the widest the area can be, so a parent that
+// fits its height gives it no more; Qt's own hint stops at 24 lines.
+QSize ScrollWidget::sizeHint() const {
+    const QSize content = holder_->sizeHint();
+    int width = content.width();
+    if (const auto* parent = parentWidget(); parent && parent->maximumWidth() < QWIDGETSIZE_MAX) {
+        const QMargins around = parent->layout() ? parent->layout()->contentsMargins() : QMargins();
+        width = parent->maximumWidth() - around.left() - around.right();
+    }
+    const int height =
+        holder_->hasHeightForWidth() ? holder_->heightForWidth(width) : content.height();
+    return {width, height};
 }
 
 void ScrollWidget::set_children(const std::vector<QWidget*>& children,
                                 const std::vector<const Element*>&) {
     // Between the two stretches, which collapse once the content is taller.
     replace_only_child(*static_cast<QBoxLayout*>(holder_->layout()), child_, children.front(), 1);
+}
+
+void reveal(QWidget& widget) {
+    for (auto* ancestor = widget.parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+        if (auto* area = dynamic_cast<QScrollArea*>(ancestor)) {
+            area->ensureWidgetVisible(&widget, 0, int(metrics.screen_padding));
+            return;
+        }
+    }
 }
 
 }  // namespace yarvo

@@ -1,5 +1,6 @@
 // A vertical scrollable area with the styled 10-wide scroll bar. Its content
-// stands in the middle while it is shorter than the area.
+// stands in the middle while it is shorter than the area; offered less height
+// than the content needs, it takes what it is offered and scrolls.
 #pragma once
 
 #include <QScrollArea>
@@ -39,6 +40,7 @@ class ScrollWidget : public QScrollArea, public Composite {
 public:
     ScrollWidget(const WidgetContext& context, QWidget* parent = nullptr);
 
+    QSize sizeHint() const override;
     void set_children(const std::vector<QWidget*>& children,
                       const std::vector<const Element*>& elements) override;
 
@@ -46,5 +48,8 @@ private:
     QWidget* holder_;
     QWidget* child_ = nullptr;
 };
+
+// Scrolls the area around widget, if any, until widget shows.
+void reveal(QWidget& widget);
 
 }  // namespace yarvo

@@ -1,7 +1,12 @@
 #include "toolkit/text_widget.hpp"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QTextCharFormat>
 #include <cmath>
 
 #include "toolkit/qt_colour.hpp"
@@ -64,14 +69,48 @@ int WrappedText::natural_width() {
     return natural_width_;
 }
 
-void WrappedText::draw(QPainter& painter, QPointF origin, int width) {
+void WrappedText::draw(QPainter& painter, QPointF origin, int width, TextRange selected,
+                       const Role& highlight) {
     layout_at(std::max(width, 1));
     const QFontMetricsF font_metrics(paragraphs_.empty() ? QFont() : paragraphs_.front()->font());
     // Centre each glyph line within its taller line box.
     const double lead = (line_height() - font_metrics.height()) / 2;
+    QTextCharFormat marked;
+    marked.setBackground(to_qcolor(highlight.colour));
+    marked.setForeground(to_qcolor(highlight.text));
+    int start = 0;  // of the paragraph within the text
     for (const auto& paragraph : paragraphs_) {
-        paragraph->draw(&painter, origin + QPointF(0, lead));
+        QList<QTextLayout::FormatRange> formats;
+        const int length = int(paragraph->text().size());
+        const int from = std::max(selected.from - start, 0);
+        const int to = std::min(selected.to - start, length);
+        if (to > from) {
+            formats.push_back({from, to - from, marked});
+        }
+        paragraph->draw(&painter, origin + QPointF(0, lead), formats);
+        start += length + 1;
     }
+}
+
+int WrappedText::position_at(QPointF point, int width) {
+    layout_at(std::max(width, 1));
+    int start = 0;
+    for (std::size_t i = 0; i < paragraphs_.size(); ++i) {
+        const auto& paragraph = *paragraphs_[i];
+        for (int n = 0; n < paragraph.lineCount(); ++n) {
+            const QTextLine line = paragraph.lineAt(n);
+            const bool last = i + 1 == paragraphs_.size() && n + 1 == paragraph.lineCount();
+            if (point.y() < line.y() + line_height() || last) {
+                return start + line.xToCursor(point.x());
+            }
+        }
+        start += int(paragraph.text().size()) + 1;
+    }
+    return 0;
+}
+
+QString WrappedText::slice(TextRange range) const {
+    return content_.mid(range.from, range.to - range.from);
 }
 
 TextWidget::TextWidget(const WidgetContext& context, QWidget* parent)
@@ -85,10 +124,22 @@ void TextWidget::apply(const Text& text) {
     if (text_ == text) {
         return;
     }
+    const bool renamed = text_ && text_->content != text.content;
     text_ = text;
     wrapped_.set(text.content, text.size);
+    anchor_ = cursor_ = 0;
+    setFocusPolicy(text.selectable ? Qt::ClickFocus : Qt::NoFocus);
+    if (text.selectable) {
+        setCursor(Qt::IBeamCursor);
+    } else {
+        unsetCursor();
+    }
     updateGeometry();
     update();
+    if (renamed) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 QSize TextWidget::sizeHint() const {
@@ -107,7 +158,59 @@ int TextWidget::heightForWidth(int width) const {
 void TextWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(to_qcolor(window_colours(context_.theme).text));
-    wrapped_.draw(painter, QPointF(0, 0), width());
+    wrapped_.draw(painter, QPointF(0, 0), width(), selection(), text_selection(context_.theme));
+}
+
+TextRange TextWidget::selection() const {
+    return {std::min(anchor_, cursor_), std::max(anchor_, cursor_)};
+}
+
+void TextWidget::select(int anchor, int cursor) {
+    if (anchor == anchor_ && cursor == cursor_) {
+        return;
+    }
+    anchor_ = anchor;
+    cursor_ = cursor;
+    update();
+}
+
+void TextWidget::mousePressEvent(QMouseEvent* event) {
+    if (!text_ || !text_->selectable || event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    const int at = wrapped_.position_at(event->position(), width());
+    select(event->modifiers() & Qt::ShiftModifier ? anchor_ : at, at);
+}
+
+void TextWidget::mouseMoveEvent(QMouseEvent* event) {
+    if (!text_ || !text_->selectable || !(event->buttons() & Qt::LeftButton)) {
+        event->ignore();
+        return;
+    }
+    select(anchor_, wrapped_.position_at(event->position(), width()));
+}
+
+void TextWidget::keyPressEvent(QKeyEvent* event) {
+    if (!text_ || !text_->selectable) {
+        event->ignore();
+    } else if (event->matches(QKeySequence::SelectAll)) {
+        select(0, wrapped_.length());
+    } else if (event->matches(QKeySequence::Copy)) {
+        if (!selection().empty()) {
+            QGuiApplication::clipboard()->setText(wrapped_.slice(selection()));
+        }
+    } else {
+        event->ignore();
+    }
+}
+
+// One selection at a time, as in any window; a menu or another window
+// taking the focus for a moment keeps it.
+void TextWidget::focusOutEvent(QFocusEvent* event) {
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason) {
+        select(0, 0);
+    }
 }
 
 }  // namespace yarvo

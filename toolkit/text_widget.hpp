@@ -1,4 +1,6 @@
-// A block of text that wraps within the width it is given, lines 1.3 × size apart.
+// A block of text that wraps within the width it is given, lines 1.3 × size
+// apart; a selectable one can be selected with the mouse or Ctrl+A and copied
+// with Ctrl+C.
 #pragma once
 
 #include <QTextLayout>
@@ -12,6 +14,13 @@
 
 namespace yarvo {
 
+// Characters from the start of a text, line breaks counted.
+struct TextRange {
+    int from = 0;
+    int to = 0;
+    bool empty() const { return from == to; }
+};
+
 // The laid-out lines of one text at one width; shared by text and radio labels.
 class WrappedText {
 public:
@@ -23,7 +32,13 @@ public:
     int height_for(int width);
     // Widest line without wrapping.
     int natural_width();
-    void draw(QPainter& painter, QPointF origin, int width);
+    // Draws the text, the characters of selected on the highlight.
+    void draw(QPainter& painter, QPointF origin, int width, TextRange selected = {},
+              const Role& highlight = {});
+    // The character boundary nearest to point, the text wrapped at width.
+    int position_at(QPointF point, int width);
+    int length() const { return int(content_.size()); }
+    QString slice(TextRange range) const;
 
 private:
     void layout_at(int width);
@@ -49,11 +64,20 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    TextRange selection() const;
+    void select(int anchor, int cursor);
+
     WidgetContext context_;
     std::optional<Text> text_;
     mutable WrappedText wrapped_;
+    int anchor_ = 0;  // where the selection began
+    int cursor_ = 0;  // where it ends now
 };
 
 }  // namespace yarvo

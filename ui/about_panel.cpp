@@ -51,8 +51,9 @@ Element about_box(std::string picture_path) {
             centred(std::move(ok)),
         },
         {.spacing = metrics.about_column_spacing, .width = Length::fill()});
+    // A window shorter than the box scrolls the content inside it.
     return Container{
-        .child = std::move(panel),
+        .child = Scrollable{std::move(panel)},
         .width = Length::fixed(metrics.about_box_width),
         .align_x = Alignment::Center,
         .padding = Padding::all(metrics.about_box_padding),
@@ -67,6 +68,7 @@ Stack about_layers(Element screen, std::string picture_path) {
         .height = Length::fill(),
         .align_x = Alignment::Center,
         .align_y = Alignment::Center,
+        .padding = Padding::all(metrics.about_margin),
         .look = ContainerLook::Backdrop,
     };
     return Stack{{std::move(screen), PressArea{std::move(backdrop), CloseAbout{}}}};

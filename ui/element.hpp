@@ -97,6 +97,7 @@ struct Padding {
 struct Text {
     std::string content;
     double size = metrics.default_text_size;
+    bool selectable = false;  // by the mouse, for copying
 
     friend bool operator==(const Text&, const Text&) = default;
 };
@@ -117,6 +118,7 @@ struct RadioOption {
     AnswerValue value = 0;
     bool selected = false;
     TestEvent event;
+    std::string description;  // what it answers, for assistive tools
 
     friend bool operator==(const RadioOption&, const RadioOption&) = default;
 };
@@ -237,6 +239,10 @@ Child::Child(Kind&& kind) : Child(Element(std::forward<Kind>(kind))) {}
 
 inline Text text(std::string content, double size = metrics.default_text_size) {
     return {std::move(content), size};
+}
+// Read-only text that the mouse can select and copy.
+inline Text selectable_text(std::string content, double size = metrics.default_text_size) {
+    return {std::move(content), size, true};
 }
 inline Space space() {
     return {};

@@ -18,7 +18,8 @@ Column question_content(const TestState& state) {
     content.children.push_back(text(q.stem));
 
     auto option = [&](const std::string& label, AnswerValue value) -> Element {
-        return RadioOption{label, value, state.selected_option == value, OptionChosen{value}};
+        return RadioOption{label, value, state.selected_option == value, OptionChosen{value},
+                           q.stem};
     };
     Element a = option(q.option_a, 1);
     Element b = option(q.option_b, 0);

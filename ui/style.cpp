@@ -155,6 +155,14 @@ Colour box_fill(Theme theme) {
     return derived_roles(theme).background_weak.colour;
 }
 
+Colour focus_ring_colour(Theme theme) {
+    return derived_roles(theme).primary_strong.colour;
+}
+
+Role text_selection(Theme theme) {
+    return derived_roles(theme).primary_weak;
+}
+
 Colour backdrop_fill() {
     return {0, 0, 0, 0.8};
 }

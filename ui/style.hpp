@@ -98,6 +98,11 @@ WindowColours window_colours(Theme theme);
 Colour box_fill(Theme theme);
 Colour backdrop_fill();
 
+// The ring around the control that has the keyboard focus.
+Colour focus_ring_colour(Theme theme);
+// Selected text: its highlight and the text colour on it.
+Role text_selection(Theme theme);
+
 // [SECTION] Sizes and spacings, logical pixels
 
 struct Metrics {
@@ -123,9 +128,12 @@ struct Metrics {
     double scroll_bar_margin = 0;
     double about_box_width = 400;
     double about_box_padding = 10;
+    double about_margin = 20;  // least room between the box and the window's edges
     double about_column_spacing = 10;
     double about_picture_width = 100;
     double corner_radius = 2;
+    double focus_ring_width = 2;
+    double focus_ring_gap = 1;  // between the control and its ring
 };
 
 inline constexpr Metrics metrics{};

@@ -8,12 +8,13 @@ xvfb_pid=
 # display is ours once its lock file names our server and it answers; another
 # server may take the number between the check and the start, and then the next
 # is tried. -noreset: the server would otherwise reset when a probe disconnects,
-# refusing the program's connection for a moment.
+# refusing the program's connection for a moment. $1, if given, is the screen's
+# WIDTHxHEIGHTxDEPTH (default 1280x1024x24).
 start_xvfb() {
-    local number _
+    local screen=${1:-1280x1024x24} number _
     for number in $(seq 97 130); do
         [ -e "/tmp/.X$number-lock" ] && continue
-        Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp -noreset 2>/dev/null &
+        Xvfb ":$number" -screen 0 "$screen" -nolisten tcp -noreset 2>/dev/null &
         xvfb_pid=$!
         for _ in $(seq 50); do
             xvfb_is_ours "$number" && break

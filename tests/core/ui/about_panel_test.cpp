@@ -24,7 +24,7 @@ TEST(AboutPanel, BoxHoldsItsRowsAndTexts) {
     EXPECT_EQ(container.align_x, Alignment::Center);
     EXPECT_EQ(container.look, ContainerLook::Box);
 
-    const auto& panel = container.child->as<Column>();
+    const auto& panel = container.child->as<Scrollable>().child->as<Column>();
     EXPECT_EQ(panel.layout.spacing, 10);
     ASSERT_EQ(panel.children.size(), 5u);
 
@@ -77,6 +77,7 @@ TEST(AboutPanel, LayersPutTheGuardedBoxOnADimmedCatcherOverTheScreen) {
     EXPECT_EQ(backdrop.height, Length::fill());
     EXPECT_EQ(backdrop.align_x, Alignment::Center);
     EXPECT_EQ(backdrop.align_y, Alignment::Center);
+    EXPECT_EQ(backdrop.padding, Padding::all(20)) << "the box keeps clear of the window's edges";
     EXPECT_EQ(*backdrop.child->as<PressGuard>().child, about_box("p"));
 }
 

@@ -43,9 +43,9 @@ TEST_P(ReportScreen, ShowsTheThreeTextsThenOnlyAbout) {
     const auto parts = screen_parts(screen);
     EXPECT_EQ(parts.progress, nullptr);
     EXPECT_EQ(parts.content->children,
-              (std::vector<Element>{text(state.report.type_titles_text, 50),
-                                    text(state.report.temperament_text, 16),
-                                    text(state.report.profile_text, 16)}));
+              (std::vector<Element>{selectable_text(state.report.type_titles_text, 50),
+                                    selectable_text(state.report.temperament_text, 16),
+                                    selectable_text(state.report.profile_text, 16)}));
     EXPECT_EQ(parts.content->layout.align, Alignment::Start);
     EXPECT_EQ(parts.content->layout.width, Length::fit());
     EXPECT_EQ(parts.content->layout.spacing, 20);
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Candidates, ReportScreen,
 TEST(ReportScreen, OneCandidateHeading) {
     const auto state = completed({21, 26, 21, 23});
     EXPECT_EQ(screen_parts(build_screen(state)).content->children[0],
-              Element(text("ISTJ 检查员\n", 50)));
+              Element(selectable_text("ISTJ 检查员\n", 50)));
 }
 
 }  // namespace

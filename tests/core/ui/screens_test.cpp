@@ -54,8 +54,8 @@ TEST(QuestionScreen, FirstQuestionTree) {
             .child = column(
                 {
                     column({text("第1-91道测试题", 50), text(q.stem),
-                            column({RadioOption{q.option_b, 0, false, OptionChosen{0}},
-                                    RadioOption{q.option_a, 1, false, OptionChosen{1}}},
+                            column({RadioOption{q.option_b, 0, false, OptionChosen{0}, q.stem},
+                                    RadioOption{q.option_a, 1, false, OptionChosen{1}, q.stem}},
                                    {.spacing = 20})},
                            {.spacing = 20, .align = Alignment::Center, .width = Length::fill()}),
                     ProgressBar{.minimum = 0, .maximum = 91, .value = 0, .height = 30},
