@@ -12,11 +12,6 @@ namespace {
 
 using testing::ShownWindow;
 
-PressGuardWidget* guarded_box(ShownWindow& shown) {
-    const auto guards = shown.shown<PressGuardWidget>();
-    return guards.empty() ? nullptr : guards.front();
-}
-
 void press_at(ShownWindow& shown, QWidget* widget, QPoint local) {
     QTest::mousePress(widget, Qt::LeftButton, {}, local);
     QTest::mouseRelease(widget, Qt::LeftButton, {}, local);

@@ -12,6 +12,7 @@
 
 #include "testflow/update.hpp"
 #include "toolkit/button_widget.hpp"
+#include "toolkit/layout_widgets.hpp"
 #include "toolkit/progress_widget.hpp"
 #include "toolkit/radio_widget.hpp"
 #include "toolkit/runner.hpp"
@@ -127,5 +128,11 @@ public:
 private:
     Runner runner_;
 };
+
+// The about panel's box: the press guard that keeps its presses from the backdrop.
+inline PressGuardWidget* guarded_box(ShownWindow& shown) {
+    const auto guards = shown.shown<PressGuardWidget>();
+    return guards.empty() ? nullptr : guards.front();
+}
 
 }  // namespace yarvo::testing

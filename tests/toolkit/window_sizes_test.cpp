@@ -9,11 +9,6 @@ namespace {
 
 using testing::ShownWindow;
 
-PressGuardWidget* guarded_box(ShownWindow& shown) {
-    const auto guards = shown.shown<PressGuardWidget>();
-    return guards.empty() ? nullptr : guards.front();
-}
-
 ScrollWidget* box_scroll(PressGuardWidget* box) {
     return box->findChild<ScrollWidget*>();
 }
