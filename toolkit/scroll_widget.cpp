@@ -18,6 +18,8 @@ ScrollBarWidget::ScrollBarWidget(const WidgetContext& context, QWidget* parent)
     : QScrollBar(Qt::Vertical, parent), context_(context) {
     setAttribute(Qt::WA_Hover);
     setFixedWidth(int(metrics.scroll_bar_width));
+    // Qt's own menu of scroll commands is in English and in no look of ours.
+    setContextMenuPolicy(Qt::NoContextMenu);
 }
 
 // A bar whose hint is empty is never shown.
