@@ -33,6 +33,7 @@ class ContainerWidget : public QWidget, public Composite {
 public:
     ContainerWidget(const WidgetContext& context, QWidget* parent = nullptr);
     void apply(const Container& container);
+    ContainerLook look() const { return look_; }
 
     void set_children(const std::vector<QWidget*>& children,
                       const std::vector<const Element*>& elements) override;

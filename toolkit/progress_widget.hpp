@@ -12,6 +12,7 @@ class ProgressWidget : public QWidget {
 public:
     ProgressWidget(const WidgetContext& context, QWidget* parent = nullptr);
     void apply(const ProgressBar& bar);
+    const ProgressBar& bar() const { return bar_; }
 
     QSize sizeHint() const override;
 
