@@ -5,6 +5,7 @@
 //
 // Flags after the test's own: --seed=S --seeds=N --actions=A (per seed).
 // A failure names its seed and the command that replays it.
+#include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -196,9 +197,17 @@ public:
         return difference.empty();
     }
 
-    // A run some batches past its report starts again with a new test.
-    void next_life() {
-        if (completed_ && --batches_left_ <= 0) start_window();
+    // A run some batches past its report starts again with a new test, in a
+    // new window; between_windows runs when none is left.
+    template <class BetweenWindows>
+    void next_life(BetweenWindows between_windows) {
+        if (!completed_ || --batches_left_ > 0) {
+            return;
+        }
+        shown_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        between_windows();
+        start_window();
     }
 
 private:
@@ -290,7 +299,10 @@ private:
                 const int step = random_() % 2 ? 120 : -120;
                 QWheelEvent wheel(at, shown_->window().mapToGlobal(at), {}, {0, step}, Qt::NoButton,
                                   Qt::NoModifier, Qt::NoScrollPhase, false);
-                QCoreApplication::sendEvent(shown_->window().windowHandle(), &wheel);
+                // As the window system gives it, so that it travels from the
+                // widget under the pointer up to the scroll area.
+                QSpontaneKeyEvent::setSpontaneous(&wheel);
+                qApp->notify(shown_->window().windowHandle(), &wheel);
                 return true;
             }
             case Action::Resize:
@@ -349,9 +361,10 @@ private:
 };
 
 // Runs actions in random batches of 1 to 8, checking the widgets after each
-// batch; calls between(done) after every batch.
-template <class Between>
-void run_monkey(std::uint64_t seed, int actions, Between between) {
+// batch; calls between_windows(done) each time one window is gone and the next
+// is not there yet.
+template <class BetweenWindows>
+void run_monkey(std::uint64_t seed, int actions, BetweenWindows between_windows) {
     SCOPED_TRACE("monkey seed " + std::to_string(seed) + "; replay: " + settings.program +
                  " --seed=" + std::to_string(seed) + " --actions=" + std::to_string(actions));
     Monkey monkey(seed);
@@ -364,8 +377,7 @@ void run_monkey(std::uint64_t seed, int actions, Between between) {
             if (!monkey.act()) return;
         }
         if (!monkey.check_widgets()) return;
-        between(done);
-        monkey.next_life();
+        monkey.next_life([&] { between_windows(done); });
     }
 }
 
@@ -376,21 +388,31 @@ TEST(Monkey, RandomInputKeepsTheWidgetsInStepWithTheState) {
     }
 }
 
-// Leaked widgets, images or layouts would pile up over a long run.
+// Leaked widgets, images or layouts would pile up over a long run. The heap is
+// read between two windows: with one open it holds the window's backing store,
+// which follows the window's random size.
 TEST(Monkey, LiveHeapStaysFlat) {
     constexpr int warm_up = 1000;
     constexpr int measured = 10000;
     std::optional<std::size_t> start;
     std::size_t end = 0;
+    int start_at = 0;
+    int end_at = 0;
     run_monkey(settings.first_seed + 1000, warm_up + measured, [&](int done) {
-        if (!start && done >= warm_up) start = live_heap();
+        if (done < warm_up) return;
+        if (!start) {
+            start = live_heap();
+            start_at = done;
+        }
         end = live_heap();
+        end_at = done;
     });
     ASSERT_TRUE(start.has_value());
+    ASSERT_GT(end_at - start_at, measured / 2) << "too few windows to compare";
     const auto growth = static_cast<long long>(end) - static_cast<long long>(*start);
     RecordProperty("heap_growth_bytes", std::to_string(growth));
-    EXPECT_LT(growth, 1 << 20) << "live heap " << *start << " bytes after the warm-up, " << end
-                               << " at the end";
+    EXPECT_LT(growth, 1 << 20) << "live heap " << *start << " bytes after action " << start_at
+                               << ", " << end << " after action " << end_at;
 }
 
 std::optional<long long> flag(std::string_view argument, std::string_view name) {
