@@ -4,41 +4,12 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
-#include <cstdio>
 #include <cstring>
 
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
+#include "platform/quiet_standard_error.hpp"
 
 namespace yarvo {
 namespace {
-
-#ifdef _WIN32
-constexpr const char* null_device = "NUL";
-int duplicate(int fd) {
-    return _dup(fd);
-}
-void duplicate_onto(int from, int to) {
-    _dup2(from, to);
-}
-void close_descriptor(int fd) {
-    _close(fd);
-}
-#else
-constexpr const char* null_device = "/dev/null";
-int duplicate(int fd) {
-    return dup(fd);
-}
-void duplicate_onto(int from, int to) {
-    dup2(from, to);
-}
-void close_descriptor(int fd) {
-    close(fd);
-}
-#endif
 
 constexpr long long icon_pixels = icon_side * icon_side;
 
@@ -46,32 +17,6 @@ IconError size_error(long long pixels) {
     return {"the window icon must be 200 x 200 (40000 pixels), found " + std::to_string(pixels) +
             " pixels"};
 }
-
-// The PNG library writes its own complaints to the standard error stream; the
-// one message there should be ours.
-class QuietStandardError {
-public:
-    QuietStandardError() {
-        std::fflush(stderr);
-        saved_ = duplicate(2);
-        if (std::FILE* sink = std::fopen(null_device, "w")) {
-            duplicate_onto(fileno(sink), 2);
-            std::fclose(sink);
-        }
-    }
-    ~QuietStandardError() {
-        std::fflush(stderr);
-        if (saved_ >= 0) {
-            duplicate_onto(saved_, 2);
-            close_descriptor(saved_);
-        }
-    }
-    QuietStandardError(const QuietStandardError&) = delete;
-    QuietStandardError& operator=(const QuietStandardError&) = delete;
-
-private:
-    int saved_ = -1;
-};
 
 }  // namespace
 
@@ -82,7 +27,12 @@ std::variant<IconPixels, IconError> load_window_icon() {
         return IconError{"error is " + file.errorString().toStdString()};
     }
     // The decoder follows the name alone, so any other format is refused.
-    QImageReader reader(&file, QFileInfo(path).suffix().toLower().toLatin1());
+    return decode_window_icon(file, QFileInfo(path).suffix().toLower().toLatin1());
+}
+
+std::variant<IconPixels, IconError> decode_window_icon(QIODevice& device,
+                                                       const QByteArray& format) {
+    QImageReader reader(&device, format);
     reader.setAutoDetectImageFormat(false);
     reader.setDecideFormatFromContent(false);
 

@@ -12,6 +12,9 @@ template <class... Handlers>
 struct overloaded : Handlers... {
     using Handlers::operator()...;
 };
+// clang 14 deduces no aggregate's arguments by itself.
+template <class... Handlers>
+overloaded(Handlers...) -> overloaded<Handlers...>;
 
 void go_forward(TestState& state) {
     if (auto next = next_question(state)) {

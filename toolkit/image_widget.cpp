@@ -1,35 +1,33 @@
 #include "toolkit/image_widget.hpp"
 
-#include <QImageReader>
 #include <QPainter>
 #include <cmath>
+
+#include "toolkit/picture_file.hpp"
 
 namespace yarvo {
 
 ImageWidget::ImageWidget(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setFixedSize(0, 0);
 }
 
+// The file is looked at on every rebuild, so a changed picture shows at the
+// next one; an unchanged one is the same image as before.
 void ImageWidget::apply(const Image& image) {
-    if (loaded_ && image == image_) {
+    image_ = image;
+    // Decoded at the screen's pixels, so a scaled screen shows it sharp.
+    const double ratio = devicePixelRatioF();
+    QImage next;
+    if (!image.path.empty()) {
+        next = picture_from_file(image.path, int(std::lround(image.width * ratio)));
+    }
+    if (next.cacheKey() == decoded_key_) {
         return;
     }
-    image_ = image;
-    loaded_ = true;
-    picture_ = {};
-    if (!image.path.empty()) {
-        QImageReader reader(QString::fromStdString(image.path));
-        const QSize size = reader.size();
-        if (size.isValid() && !size.isEmpty() && image.width > 0) {
-            // Decoded at the screen's pixels, so a scaled screen shows it sharp.
-            const double ratio = devicePixelRatioF();
-            const double width = image.width * ratio;
-            const int height = int(std::lround(width * size.height() / size.width()));
-            reader.setScaledSize(QSize(int(std::lround(width)), std::max(height, 1)));
-            picture_ = reader.read();
-            picture_.setDevicePixelRatio(ratio);
-        }
-    }
+    decoded_key_ = next.cacheKey();
+    picture_ = std::move(next);
+    picture_.setDevicePixelRatio(ratio);
     setFixedSize(sizeHint());
     update();
 }
@@ -43,7 +41,6 @@ void ImageWidget::paintEvent(QPaintEvent*) {
         return;
     }
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(rect(), picture_);
 }
 

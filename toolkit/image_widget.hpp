@@ -13,6 +13,8 @@ class ImageWidget : public QWidget {
 public:
     explicit ImageWidget(QWidget* parent = nullptr);
     void apply(const Image& image);
+    const Image& image() const { return image_; }
+    const QImage& picture() const { return picture_; }
 
     QSize sizeHint() const override;
 
@@ -22,7 +24,8 @@ protected:
 private:
     Image image_;
     QImage picture_;
-    bool loaded_ = false;
+    // The decoded picture that picture_ shows, at the screen's pixel ratio.
+    qint64 decoded_key_ = 0;
 };
 
 }  // namespace yarvo

@@ -33,6 +33,7 @@ class ContainerWidget : public QWidget, public Composite {
 public:
     ContainerWidget(const WidgetContext& context, QWidget* parent = nullptr);
     void apply(const Container& container);
+    ContainerLook look() const { return look_; }
 
     QSize sizeHint() const override;
     void set_children(const std::vector<QWidget*>& children,

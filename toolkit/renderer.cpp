@@ -14,6 +14,9 @@ template <class... Handlers>
 struct overloaded : Handlers... {
     using Handlers::operator()...;
 };
+// clang 14 deduces no aggregate's arguments by itself.
+template <class... Handlers>
+overloaded(Handlers...) -> overloaded<Handlers...>;
 
 std::vector<const Element*> children_of(const Element& element) {
     return std::visit(

@@ -21,6 +21,8 @@ ScrollBarWidget::ScrollBarWidget(const WidgetContext& context, QWidget* parent)
     // the rounded rail leaves its corners to the background beneath.
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setFixedWidth(int(metrics.scroll_bar_width));
+    // Qt's own menu of scroll commands is in English and in no look of ours.
+    setContextMenuPolicy(Qt::NoContextMenu);
 }
 
 // A bar whose hint is empty is never shown.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 #include "shown_window.hpp"
 #include "toolkit/qt_colour.hpp"
 
@@ -101,6 +103,26 @@ TEST(QuestionScreenWidgets, TallScreenScrollsWithItsButtonRowsAndKeepsTheOffset)
     EXPECT_EQ(shown.state().position, 0u);
     EXPECT_EQ(shown.shown<ScrollWidget>().front(), scroll) << "the same area, not a new one";
     EXPECT_EQ(bar->value(), 40);
+}
+
+// Qt's scroll bar offers a menu of English scroll commands on a right press;
+// ours offers none.
+TEST(QuestionScreenWidgets, RightPressOnTheScrollBarOpensNoMenu) {
+    ShownWindow shown(Theme::Light, {1024, 300});
+    auto* bar = shown.shown<ScrollWidget>().front()->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    bool menu_opened = false;
+    // Runs inside the menu's own loop, if one opens, and closes it.
+    QTimer::singleShot(0, [&] {
+        if (auto* popup = QApplication::activePopupWidget()) {
+            menu_opened = true;
+            popup->close();
+        }
+    });
+    const QPoint at = shown.top_left(bar) + bar->rect().center();
+    QTest::mouseClick(shown.window().windowHandle(), Qt::RightButton, {}, at);
+    shown.settle();
+    EXPECT_FALSE(menu_opened);
 }
 
 // [SECTION] Colours, in both themes

@@ -7,10 +7,12 @@
 #include "fixtures.hpp"
 #include "testflow/completion.hpp"
 #include "testflow/navigation.hpp"
+#include "testflow/running_invariants.hpp"
 
 namespace yarvo {
 namespace {
 
+using testing::expect_running_invariants;
 using testing::seeded_state;
 
 TEST(Update, AnswerStoresTheValueAndMovesOn) {
@@ -123,19 +125,6 @@ TEST(Update, WholeRunEndsInTheExpectedReport) {
     EXPECT_EQ(state.report, expected);
     EXPECT_EQ(state.report.type_titles_text,
               "ENFJ 鼓舞者和教练\nENTJ 策划者和执行者\nINFJ 预言家和促进者\nINTJ 科学家\n");
-}
-
-void expect_running_invariants(const TestState& state) {
-    ASSERT_LT(state.position, state.question_count);
-    EXPECT_EQ(state.current_question, state.questions[state.position]);
-    const auto stored = state.answers.find(state.position);
-    EXPECT_EQ(state.answered, stored != state.answers.end());
-    EXPECT_EQ(state.selected_option,
-              stored != state.answers.end() ? std::optional(stored->second) : std::nullopt);
-    for (const auto& [position, value] : state.answers) {
-        EXPECT_LE(value, 1u);
-        EXPECT_LT(position, state.question_count);
-    }
 }
 
 // Random sequences of every event, including ones no screen would offer.
