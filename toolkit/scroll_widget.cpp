@@ -141,6 +141,31 @@ QSize ScrollWidget::sizeHint() const {
     return {width, height};
 }
 
+// Qt keeps a shown bar while the content wraps too tall beside it, even when it
+// would fit the whole width without it, so the same window could show a bar or
+// not depending on its past sizes. The bar is decided from the whole area.
+void ScrollWidget::fit_bar() {
+    const QSize whole = maximumViewportSize();
+    const int height = holder_->hasHeightForWidth() ? holder_->heightForWidth(whole.width())
+                                                    : holder_->sizeHint().height();
+    const auto policy = height <= whole.height() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+    if (verticalScrollBarPolicy() != policy) {
+        setVerticalScrollBarPolicy(policy);
+    }
+}
+
+bool ScrollWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == holder_ && event->type() == QEvent::LayoutRequest) {
+        fit_bar();
+    }
+    return QScrollArea::eventFilter(watched, event);
+}
+
+void ScrollWidget::resizeEvent(QResizeEvent* event) {
+    fit_bar();
+    QScrollArea::resizeEvent(event);
+}
+
 void ScrollWidget::set_children(const std::vector<QWidget*>& children,
                                 const std::vector<const Element*>&) {
     // Between the two stretches, which collapse once the content is taller.

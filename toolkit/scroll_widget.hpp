@@ -44,7 +44,13 @@ public:
     void set_children(const std::vector<QWidget*>& children,
                       const std::vector<const Element*>& elements) override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void fit_bar();
+
     QWidget* holder_;
     QWidget* child_ = nullptr;
 };
