@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <QBuffer>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -77,17 +78,14 @@ QByteArray bomb_png() {
 // The program started in a folder of its own, whose image/z.png holds bytes.
 class PictureFolder {
 public:
+    // A folder of its own: the tests run in parallel processes.
     explicit PictureFolder(const QByteArray& bytes)
-        : start_(std::filesystem::current_path()),
-          folder_(std::filesystem::temp_directory_path() / "yarvo-about-picture") {
+        : start_(std::filesystem::current_path()), folder_(temporary_.path().toStdString()) {
         std::filesystem::create_directories(folder_ / "image");
         write(bytes);
         std::filesystem::current_path(folder_);
     }
-    ~PictureFolder() {
-        std::filesystem::current_path(start_);
-        std::filesystem::remove_all(folder_);
-    }
+    ~PictureFolder() { std::filesystem::current_path(start_); }
 
     void write(const QByteArray& bytes) {
         std::ofstream(folder_ / "image" / "z.png", std::ios::binary | std::ios::trunc)
@@ -95,6 +93,7 @@ public:
     }
 
 private:
+    QTemporaryDir temporary_;
     std::filesystem::path start_;
     std::filesystem::path folder_;
 };
