@@ -23,9 +23,19 @@ public:
     int height_for(int width);
     // Widest line without wrapping.
     int natural_width();
-    void draw(QPainter& painter, QPointF origin, int width);
+    // Draws the lines that meet exposed, or all of them when it is empty.
+    void draw(QPainter& painter, QPointF origin, int width, const QRectF& exposed = {});
 
 private:
+    // A layout pass asks for the height at the natural width and at the width
+    // given, again and again: a long text laid out anew for each answer is
+    // what made a rebuild of a long report slow.
+    struct LineCount {
+        int width = 0;
+        int lines = 0;
+    };
+    static constexpr std::size_t remembered_widths = 4;
+
     void layout_at(int width);
 
     QString content_;
@@ -34,6 +44,7 @@ private:
     int laid_out_width_ = -1;
     int line_count_ = 0;
     int natural_width_ = -1;
+    std::vector<LineCount> line_counts_;  // of the widths laid out last, oldest first
 };
 
 class TextWidget : public QWidget {
