@@ -1,5 +1,6 @@
 #include "toolkit/runner.hpp"
 
+#include <QCoreApplication>
 #include <QVBoxLayout>
 #include <tuple>
 
@@ -67,6 +68,11 @@ void Runner::rebuild() {
         window_->setWindowTitle(QString::fromStdString(title_));
     }
     renderer_->render(program_.view(state_));
+    // Lay the new widgets out now, before the frame already asked for is
+    // painted: else it shows them unplaced and more frames follow.
+    for (int pass = 0; pass < 3; ++pass) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
 }
 
 }  // namespace yarvo
