@@ -79,14 +79,17 @@ class PictureFolder {
 public:
     explicit PictureFolder(const QByteArray& bytes)
         : start_(std::filesystem::current_path()),
-          folder_(std::filesystem::temp_directory_path() / "yarvo-about-picture") {
+          // One a process: the test runner runs these cases side by side.
+          folder_(std::filesystem::temp_directory_path() /
+                  ("yarvo-about-picture-" + std::to_string(getpid()))) {
         std::filesystem::create_directories(folder_ / "image");
         write(bytes);
         std::filesystem::current_path(folder_);
     }
     ~PictureFolder() {
         std::filesystem::current_path(start_);
-        std::filesystem::remove_all(folder_);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
     }
 
     void write(const QByteArray& bytes) {
