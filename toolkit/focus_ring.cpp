@@ -18,6 +18,8 @@ public:
     RingWidget(Theme theme, QWidget* parent) : QWidget(parent), theme_(theme) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
+        // Not one of the screen's widgets: tests that compare those skip it.
+        setObjectName(QStringLiteral("focus ring"));
     }
 
 protected:

@@ -77,6 +77,13 @@ void Runner::rebuild() {
     const bool new_screen = shown_position_ != state_.position;
     shown_position_ = state_.position;
     renderer_->render(program_.view(state_));
+    // Lay the new widgets out and mark them for painting now, before the frame
+    // already asked for is painted: else it shows them unplaced, and each
+    // widget shown asks for a later repaint of itself, a second whole frame.
+    for (int pass = 0; pass < 3; ++pass) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
     place_focus(layers_before, focused_before, new_screen);
 }
 

@@ -5,8 +5,10 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTextCharFormat>
+#include <algorithm>
 #include <cmath>
 
 #include "toolkit/qt_colour.hpp"
@@ -29,10 +31,13 @@ void WrappedText::set(const std::string& content, double size) {
     for (const auto& line : content_.split(QLatin1Char('\n'))) {
         auto layout = std::make_unique<QTextLayout>(line, font);
         layout->setTextOption(option);
+        // Kept shaped: otherwise every layout and every paint shapes it anew.
+        layout->setCacheEnabled(true);
         paragraphs_.push_back(std::move(layout));
     }
     laid_out_width_ = -1;
     natural_width_ = -1;
+    line_counts_.clear();
 }
 
 void WrappedText::layout_at(int width) {
@@ -50,11 +55,24 @@ void WrappedText::layout_at(int width) {
         }
         paragraph->endLayout();
     }
+    if (line_counts_.size() == remembered_widths) {
+        line_counts_.erase(line_counts_.begin());
+    }
+    line_counts_.push_back({width, line_count_});
 }
 
 int WrappedText::height_for(int width) {
-    layout_at(std::max(width, 1));
-    return int(std::ceil(line_count_ * line_height()));
+    width = std::max(width, 1);
+    const auto known = std::find_if(line_counts_.begin(), line_counts_.end(),
+                                    [&](const LineCount& count) { return count.width == width; });
+    int lines = 0;
+    if (known != line_counts_.end()) {
+        lines = known->lines;
+    } else {
+        layout_at(width);
+        lines = line_count_;
+    }
+    return int(std::ceil(lines * line_height()));
 }
 
 int WrappedText::natural_width() {
@@ -69,8 +87,8 @@ int WrappedText::natural_width() {
     return natural_width_;
 }
 
-void WrappedText::draw(QPainter& painter, QPointF origin, int width, TextRange selected,
-                       const Role& highlight) {
+void WrappedText::draw(QPainter& painter, QPointF origin, int width, const QRectF& exposed,
+                       TextRange selected, const Role& highlight) {
     layout_at(std::max(width, 1));
     const QFontMetricsF font_metrics(paragraphs_.empty() ? QFont() : paragraphs_.front()->font());
     // Centre each glyph line within its taller line box.
@@ -87,7 +105,7 @@ void WrappedText::draw(QPainter& painter, QPointF origin, int width, TextRange s
         if (to > from) {
             formats.push_back({from, to - from, marked});
         }
-        paragraph->draw(&painter, origin + QPointF(0, lead), formats);
+        paragraph->draw(&painter, origin + QPointF(0, lead), formats, exposed);
         start += length + 1;
     }
 }
@@ -155,10 +173,12 @@ int TextWidget::heightForWidth(int width) const {
     return wrapped_.height_for(width);
 }
 
-void TextWidget::paintEvent(QPaintEvent*) {
+void TextWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setPen(to_qcolor(window_colours(context_.theme).text));
-    wrapped_.draw(painter, QPointF(0, 0), width(), selection(), text_selection(context_.theme));
+    // A profile runs far past the window: only the lines in view are drawn.
+    wrapped_.draw(painter, QPointF(0, 0), width(), event->rect(), selection(),
+                  text_selection(context_.theme));
 }
 
 TextRange TextWidget::selection() const {

@@ -1,6 +1,7 @@
 #include "ui/style.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace yarvo {
@@ -98,7 +99,9 @@ Colour readable_text(Colour role, Colour palette_text) {
     return contrast_ratio(role, white) >= contrast_ratio(role, black) ? white : black;
 }
 
-Roles derived_roles(Theme theme) {
+namespace {
+
+Roles compute_roles(Theme theme) {
     const Palette p = base_palette(theme);
     const Colour secondary = mix(p.background, p.text, 0.2);
     return {
@@ -111,6 +114,15 @@ Roles derived_roles(Theme theme) {
         .secondary_base = role(secondary, p),
         .secondary_strong = role(mix(secondary, p.text, 0.3), p),
     };
+}
+
+}  // namespace
+
+// Every paint asks for the roles, and working them out takes dozens of powers.
+Roles derived_roles(Theme theme) {
+    static const std::array<Roles, 2> roles{compute_roles(Theme::Light),
+                                            compute_roles(Theme::Dark)};
+    return roles[theme == Theme::Dark ? 1 : 0];
 }
 
 ButtonColours button_colours(Theme theme, ButtonLook look, ButtonState state) {

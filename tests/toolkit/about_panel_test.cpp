@@ -50,6 +50,29 @@ TEST(AboutPanelWidgets, PressesInsideTheBoxKeepItOpenAndTheBackdropOrOkClosesIt)
     EXPECT_FALSE(shown.state().about_open);
 }
 
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// The dimmed screen shows through, so opening repaints it: once, in the one
+// frame that shows the panel, not again for each widget the panel brought.
+TEST(AboutPanelWidgets, OpeningPaintsTheScreenBeneathOnce) {
+    ShownWindow shown(Theme::Light);
+    auto* question = shown.shown<TextWidget>().front();
+    PaintCounter counter;
+    question->installEventFilter(&counter);
+    shown.click("关于");
+    ASSERT_TRUE(shown.state().about_open);
+    EXPECT_EQ(counter.paints, 1);
+}
+
 // Closing shows the screen beneath as it was: question, mark, buttons, scroll.
 TEST(AboutPanelWidgets, ClosingBringsBackTheSameScreen) {
     ShownWindow shown(Theme::Light, {1024, 300});

@@ -1,7 +1,7 @@
-// Long seeded runs of random pointer input against the real window: presses
-// and releases anywhere and on controls, releases off them, double presses,
-// wheel steps, resizes, the about panel. After every batch the widgets on
-// screen must be those a fresh render of the state would make.
+// Long seeded runs of random input against the real window: presses and
+// releases anywhere and on controls, releases off them, double presses, wheel
+// steps, keys (held ones too), resizes, the about panel. After every batch the
+// widgets on screen must be those a fresh render of the state would make.
 //
 // Flags after the test's own: --seed=S --seeds=N --actions=A (per seed).
 // A failure names its seed and the command that replays it.
@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <charconv>
@@ -125,7 +126,10 @@ void describe(QWidget* widget, bool scrolled, int depth, std::vector<std::string
 std::vector<std::string> describe(QWidget& window) {
     std::vector<std::string> lines;
     describe(&window, false, 0, lines);
-    lines.push_back(std::to_string(window.findChildren<QWidget*>().size()) + " widgets in all");
+    // The focus ring is drawn over the screen, not part of it.
+    const auto all = window.findChildren<QWidget*>();
+    const auto ring = window.findChildren<QWidget*>(QStringLiteral("focus ring"));
+    lines.push_back(std::to_string(all.size() - ring.size()) + " widgets in all");
     return lines;
 }
 
@@ -147,9 +151,32 @@ std::string first_difference(const std::vector<std::string>& shown,
 
 // [SECTION] Input
 
-enum class Action { Control, Anywhere, DoublePress, Wheel, Resize, About, OtherButton };
+enum class Action { Control, Anywhere, DoublePress, Wheel, Resize, About, OtherButton, Key };
 
-constexpr std::array action_weights{34, 16, 8, 18, 6, 14, 4};
+constexpr std::array action_weights{30, 14, 8, 16, 6, 12, 4, 16};
+
+struct KeyPress {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* text;
+    bool may_scroll;  // moves the focus or the view, which keeps the focus in sight
+};
+
+constexpr std::array key_presses{
+    KeyPress{Qt::Key_Tab, Qt::NoModifier, "\t", true},
+    KeyPress{Qt::Key_Backtab, Qt::ShiftModifier, "", true},
+    KeyPress{Qt::Key_Up, Qt::NoModifier, "", true},
+    KeyPress{Qt::Key_Down, Qt::NoModifier, "", true},
+    KeyPress{Qt::Key_PageDown, Qt::NoModifier, "", true},
+    KeyPress{Qt::Key_Home, Qt::NoModifier, "", true},
+    KeyPress{Qt::Key_Space, Qt::NoModifier, " ", false},
+    KeyPress{Qt::Key_Return, Qt::NoModifier, "\r", false},
+    KeyPress{Qt::Key_Enter, Qt::KeypadModifier, "\r", false},
+    KeyPress{Qt::Key_Escape, Qt::NoModifier, "\x1b", false},
+    KeyPress{Qt::Key_A, Qt::ControlModifier, "\x01", false},
+    KeyPress{Qt::Key_C, Qt::ControlModifier, "\x03", false},
+    KeyPress{Qt::Key_X, Qt::NoModifier, "x", false},
+};
 
 class Monkey {
 public:
@@ -194,6 +221,7 @@ public:
             first_difference(describe(shown_->window()), describe(fresh.window()));
         EXPECT_TRUE(difference.empty())
             << "the widgets on screen differ from a fresh render at " << difference;
+        activate();  // the fresh window took the keyboard
         return difference.empty();
     }
 
@@ -216,6 +244,13 @@ private:
         completed_.reset();
         theme_ = random_() % 2 ? Theme::Dark : Theme::Light;
         shown_.emplace(theme_, random_size(), random_());
+        activate();
+    }
+
+    // Keys go to the active window's focus.
+    void activate() {
+        shown_->window().activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&shown_->window()));
     }
 
     Action pick_action() {
@@ -335,8 +370,26 @@ private:
                 press(at, at, random_() % 2 ? Qt::RightButton : Qt::MiddleButton);
                 return on_scroll_bar(at);
             }
+            case Action::Key: {
+                const KeyPress& key = key_presses[random_() % key_presses.size()];
+                // Now and then held down: its repeats come before the release.
+                const int repeats = random_() % 6 == 0 ? 3 : 0;
+                send_key(QEvent::KeyPress, key, false);
+                for (int i = 0; i < repeats; ++i) {
+                    send_key(QEvent::KeyPress, key, true);
+                }
+                send_key(QEvent::KeyRelease, key, false);
+                return key.may_scroll;
+            }
         }
         return false;
+    }
+
+    // As the window system gives it, to the window, which hands it to the focus.
+    void send_key(QEvent::Type type, const KeyPress& key, bool repeat) {
+        QKeyEvent event(type, key.key, key.modifiers, QString::fromLatin1(key.text), repeat);
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        qApp->notify(shown_->window().windowHandle(), &event);
     }
 
     static Element screen_beneath(const TestState& state) {
