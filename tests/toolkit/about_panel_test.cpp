@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <filesystem>
 
 #include "shown_window.hpp"
@@ -116,14 +117,14 @@ TEST(AboutPanelWidgets, OffsetSurvivesOpeningAndClosing) {
 // Started elsewhere, the program has no about picture: the rest of the panel
 // is built as usual and nothing is said.
 TEST(AboutPanelWidgets, MissingPictureLeavesTheRestOfThePanel) {
+    const QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
     const auto start = std::filesystem::current_path();
-    const auto elsewhere = std::filesystem::temp_directory_path() / "yarvo-no-picture";
-    std::filesystem::create_directories(elsewhere);
-    std::filesystem::current_path(elsewhere);
+    std::filesystem::current_path(elsewhere.path().toStdString());
     {
         ShownWindow shown(Theme::Light);
         shown.click("关于");
-        ASSERT_TRUE(shown.state().about_open);
+        EXPECT_TRUE(shown.state().about_open);
         for (auto* picture : shown.shown<ImageWidget>()) {
             EXPECT_EQ(picture->size(), QSize(0, 0));
         }
@@ -132,7 +133,6 @@ TEST(AboutPanelWidgets, MissingPictureLeavesTheRestOfThePanel) {
         EXPECT_FALSE(shown.state().about_open);
     }
     std::filesystem::current_path(start);
-    std::filesystem::remove(elsewhere);
 }
 
 class DimmedScreen : public ::testing::TestWithParam<Theme> {};
