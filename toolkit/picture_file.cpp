@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "platform/quiet_standard_error.hpp"
+#include "ui/utf8_path.hpp"
 
 namespace yarvo {
 namespace {
@@ -48,13 +49,14 @@ QImage decode_picture(QIODevice& device, const QByteArray& format, int width) {
 
 QImage picture_from_file(const std::string& path, int width) {
     static std::map<std::string, Decoded> decoded;
+    const auto file_path = path_of_utf8(path);
     std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
+    const auto size = std::filesystem::file_size(file_path, error);
     if (error) {
         decoded.erase(path);
         return {};
     }
-    const auto modified = std::filesystem::last_write_time(path, error);
+    const auto modified = std::filesystem::last_write_time(file_path, error);
     if (error) {
         decoded.erase(path);
         return {};
@@ -64,7 +66,7 @@ QImage picture_from_file(const std::string& path, int width) {
     if (found != decoded.end() && found->second.state == state) {
         return found->second.picture;
     }
-    const QString name = QString::fromStdString(path);
+    const QString name = QString::fromUtf8(path.data(), qsizetype(path.size()));
     QFile file(name);
     QImage picture;
     if (file.open(QIODevice::ReadOnly)) {

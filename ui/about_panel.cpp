@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "ui/screens.hpp"
+#include "ui/utf8_path.hpp"
 
 namespace yarvo {
 namespace {
@@ -80,7 +81,7 @@ std::string about_picture_path() {
     if (error) {
         return {};
     }
-    return directory.string() + "/image/z.png";
+    return utf8_of(directory) + "/image/z.png";
 }
 
 }  // namespace yarvo

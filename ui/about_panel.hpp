@@ -18,8 +18,8 @@ Element about_box(std::string picture_path);
 // The screen at the bottom, the dimmed backdrop with the box on top.
 Stack about_layers(Element screen, std::string picture_path);
 
-// The working directory followed by "/image/z.png", or empty when the
-// directory cannot be determined.
+// The working directory followed by "/image/z.png", in UTF-8, or empty when
+// the directory cannot be determined.
 std::string about_picture_path();
 
 }  // namespace yarvo

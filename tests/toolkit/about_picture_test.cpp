@@ -12,6 +12,7 @@
 #include "toolkit/layout_widgets.hpp"
 #include "toolkit/renderer.hpp"
 #include "ui/about_panel.hpp"
+#include "ui/utf8_path.hpp"
 
 namespace yarvo {
 namespace {
@@ -74,12 +75,14 @@ QByteArray bomb_png() {
            chunk("IDAT", qCompress(QByteArray(64, '\0')).mid(4)) + chunk("IEND", {});
 }
 
-// The program started in a folder of its own, whose image/z.png holds bytes.
+// The program started in a folder of its own, whose image/z.png holds bytes;
+// the folder is `name` (UTF-8) inside a temporary one.
 class PictureFolder {
 public:
     // A folder of its own: the tests run in parallel processes.
-    explicit PictureFolder(const QByteArray& bytes)
-        : start_(std::filesystem::current_path()), folder_(temporary_.path().toStdString()) {
+    explicit PictureFolder(const QByteArray& bytes, std::string_view name = "yarvo")
+        : start_(std::filesystem::current_path()),
+          folder_(path_of_utf8(temporary_.path().toStdString()) / path_of_utf8(name)) {
         std::filesystem::create_directories(folder_ / "image");
         write(bytes);
         std::filesystem::current_path(folder_);
@@ -211,6 +214,18 @@ INSTANTIATE_TEST_SUITE_P(
                       PictureCase{"jpeg_named_png", saved_jpeg, {0, 0}},
                       PictureCase{"empty", [] { return QByteArray(); }, {0, 0}}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// A Chinese user name is common, and the installer puts the program under the
+// user's profile.
+TEST(AboutPictureFile, IsShownFromAFolderWithChineseCharacters) {
+    PictureFolder folder(saved_png({300, 300}), "用户 张三/应用");
+    ASSERT_NE(utf8_of(std::filesystem::current_path()).find("用户 张三"), std::string::npos);
+    ShownWindow shown(Theme::Light);
+    shown.click("关于");
+    auto* slot = picture_slot(shown);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->size(), QSize(100, 100));
+}
 
 // Rebuilds and reopenings show the picture decoded the first time; a changed
 // file is decoded anew at the next build.

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "ui/utf8_path.hpp"
+
 namespace yarvo {
 namespace {
 
@@ -89,12 +91,18 @@ struct WorkingDirectory {
 
 TEST(AboutPanel, PicturePathFollowsTheWorkingDirectoryAtEachBuild) {
     const WorkingDirectory restore;
-    EXPECT_EQ(about_picture_path(), restore.start.string() + "/image/z.png");
+    EXPECT_EQ(about_picture_path(), utf8_of(restore.start) + "/image/z.png");
 
-    const auto elsewhere = std::filesystem::temp_directory_path() / "yarvo-about-cwd-test";
+    // A Chinese user name is common, and the installer puts the program under
+    // the user's profile.
+    const auto elsewhere = std::filesystem::temp_directory_path() /
+                           path_of_utf8("yarvo-about-cwd-test 用户 张三/应用");
     std::filesystem::create_directories(elsewhere);
     std::filesystem::current_path(elsewhere);
-    EXPECT_EQ(about_picture_path(), std::filesystem::current_path().string() + "/image/z.png");
+    const std::string path = about_picture_path();
+    EXPECT_EQ(path, utf8_of(std::filesystem::current_path()) + "/image/z.png");
+    EXPECT_NE(path.find("yarvo-about-cwd-test 用户 张三"), std::string::npos) << path;
+    EXPECT_TRUE(path.ends_with("应用/image/z.png")) << path;
 #ifndef _WIN32
     // Only POSIX lets a process's working directory be removed under it.
     std::filesystem::remove(elsewhere);
