@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/running_mark.hpp"
 #include "app/title_bar.hpp"
 #include "app/window_icon.hpp"
 #include "platform/app_colour_preference.hpp"
@@ -50,5 +51,6 @@ int main(int argc, char** argv) {
         .view = yarvo::build_screen,
         .title = yarvo::window_title,
     };
+    const yarvo::RunningMark running;
     return yarvo::run_application(argc, argv, application, window, program, yarvo::app_theme);
 }

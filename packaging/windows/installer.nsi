@@ -1,11 +1,13 @@
 ; The installer of Yarvo for Windows: a per-user install that needs no
 ; administrator rights, a Start-menu shortcut that starts in the install folder
 ; (the program reads image\ relative to its working directory), and an
-; uninstaller registered under the current user's Uninstall key.
+; uninstaller registered under the current user's Uninstall key. Neither
+; changes anything while Yarvo runs (running.nsh).
 ; makensis -INPUTCHARSET UTF8 -DSOURCE=<laid-out folder> -DFILES=<files.nsh>
-;          -DOUTFILE=<setup.exe> installer.nsi
+;          -DUNINSTALL=<uninstall.exe from uninstall.nsi> -DOUTFILE=<setup.exe> installer.nsi
 ; FILES lists the laid-out files, so the uninstaller removes exactly those and
-; never a file it did not install.
+; never a file it did not install. The uninstaller proper is remove.exe;
+; uninstall.exe checks that Yarvo is closed and starts it.
 
 Unicode true
 Target amd64-unicode
@@ -43,11 +45,46 @@ VIAddVersionKey /LANG=2052 "LegalCopyright" "© 2026 ${PUBLISHER}"
 !insertmacro MUI_LANGUAGE "SimpChinese"
 
 !include "${FILES}"
+!include "${__FILEDIR__}\running.nsh"
+!insertmacro yarvo_running_check ""
+!insertmacro yarvo_running_check "un."
+
+Function .onInit
+    Call wait_until_yarvo_closed
+FunctionEnd
+
+Function un.onInit
+    Call un.wait_until_yarvo_closed
+FunctionEnd
+
+; An earlier install, here or in another folder, is removed first by its own
+; uninstaller, run in place (_?=) so that it finishes before the new files
+; come: files the new version lacks go, and the shortcut and the Uninstall key
+; are made once. It removes only the files it installed.
+Function remove_earlier_install
+    ReadRegStr $1 HKCU "${UNINSTALL_KEY}" "InstallLocation"
+    ${If} $1 == ""
+        Return
+    ${EndIf}
+    ; An install from before remove.exe has its uninstaller proper as uninstall.exe.
+    ${If} ${FileExists} "$1\remove.exe"
+        StrCpy $2 "$1\remove.exe"
+    ${ElseIf} ${FileExists} "$1\uninstall.exe"
+        StrCpy $2 "$1\uninstall.exe"
+    ${Else}
+        Return
+    ${EndIf}
+    ExecWait '"$2" /S _?=$1'
+    Delete "$2"
+    RMDir "$1"
+FunctionEnd
 
 Section
+    Call remove_earlier_install
     SetOutPath "$INSTDIR"
     File /r "${SOURCE}\*"
-    WriteUninstaller "$INSTDIR\uninstall.exe"
+    File "/oname=uninstall.exe" "${UNINSTALL}"
+    WriteUninstaller "$INSTDIR\remove.exe"
 
     ; The shortcut starts in the folder last given to SetOutPath.
     SetOutPath "$INSTDIR"
@@ -68,7 +105,16 @@ SectionEnd
 Section "Uninstall"
     Delete "${SHORTCUT}"
     !insertmacro remove_installed_files
-    Delete "$INSTDIR\uninstall.exe"
+    ; uninstall.exe may still be closing after it started this copy.
+    ${For} $0 1 50
+        ClearErrors
+        Delete "$INSTDIR\uninstall.exe"
+        ${IfNot} ${Errors}
+            ${Break}
+        ${EndIf}
+        Sleep 100
+    ${Next}
+    Delete "$INSTDIR\remove.exe"
     RMDir "$INSTDIR"
     DeleteRegKey HKCU "${UNINSTALL_KEY}"
 SectionEnd

@@ -28,9 +28,11 @@ with zipfile.ZipFile(sys.argv[1], "w", zipfile.ZIP_DEFLATED, compresslevel=9) as
         echo '!macroend'
     } >"$work/files.nsh"
 
+    makensis -V2 -INPUTCHARSET UTF8 -DOUTFILE="$work/uninstall.exe" \
+        "$root/packaging/windows/uninstall.nsi" >&2
     makensis -V2 -INPUTCHARSET UTF8 -DSOURCE="$folder" -DFILES="$work/files.nsh" \
-        -DSIZE_KB="$(du -sk "$folder" | cut -f1)" -DOUTFILE="$out/yarvo-1.0.0-setup.exe" \
-        "$root/packaging/windows/installer.nsi" >&2
+        -DUNINSTALL="$work/uninstall.exe" -DSIZE_KB="$(du -sk "$folder" | cut -f1)" \
+        -DOUTFILE="$out/yarvo-1.0.0-setup.exe" "$root/packaging/windows/installer.nsi" >&2
     rm -rf "$work"
     echo "$out/$name.zip"
     echo "$out/yarvo-1.0.0-setup.exe"
