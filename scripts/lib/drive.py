@@ -3,7 +3,9 @@
 on targets found in its picture, for the screenshots script, and saves what the
 window then shows. Fails with a message when a target is not there.
 
-Usage: drive.py WINDOW about BUTTON PICTURE
+Usage: drive.py WINDOW answer
+           on the first question, presses option A and waits for the second
+       drive.py WINDOW about BUTTON PICTURE
            on the first question, presses the "关于" button, found by its fill
            colour BUTTON (RRGGBB), and saves the about panel over the question
        drive.py WINDOW report PICTURE
@@ -188,6 +190,13 @@ def about(window, button, path):
     window.next_screen(screen).save(path)
 
 
+def answer(window):
+    upper, lower = options(window.next_screen())
+    # Option A is the lower one at even positions.
+    window.press(*lower)
+    window.wait_for_title(f"第2-{QUESTIONS}道测试题")
+
+
 def report(window, path):
     screen = window.next_screen()
     for position in range(QUESTIONS):
@@ -218,7 +227,9 @@ def run(window, button, path):
 
 def main():
     window = Window(sys.argv[1])
-    if sys.argv[2] == "about":
+    if sys.argv[2] == "answer":
+        answer(window)
+    elif sys.argv[2] == "about":
         about(window, sys.argv[3], sys.argv[4])
     elif sys.argv[2] == "run":
         run(window, sys.argv[3], sys.argv[4])

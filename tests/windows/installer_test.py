@@ -1,12 +1,18 @@
 #!/usr/bin/python3
 """Installs yarvo-1.0.0-setup.exe silently under Wine, inside wine-session.sh,
-and checks the installed files, the Start-menu shortcut and the Uninstall key;
-starts the installed program from the shortcut's folder; then uninstalls it
-silently and checks that nothing of it is left.
+for a user whose profile folder may hold Chinese characters (USER), and checks
+the installed files, the Start-menu shortcut and the Uninstall key; starts the
+installed program from the shortcut's folder and checks its about picture;
+checks that neither setup nor uninstall changes anything while Yarvo runs;
+installs again over a folder holding a file of the user's own; then
+uninstalls silently and checks that nothing of it is left but that file.
 
-Usage: installer_test.py SETUP FOLDER   (FOLDER: the laid-out program)
+Usage: installer_test.py SETUP FOLDER WORK   (FOLDER: the laid-out program,
+       WORK: a folder for the screenshots)
 """
+import os
 import re
+import shutil
 import struct
 import subprocess
 import sys
@@ -18,6 +24,7 @@ NAME = "Yarvo 职业性格测试"
 TITLE = "yarvo职业性格测试 1.0  第1-91道测试题"
 UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Yarvo"
 WAIT_SECONDS = 30
+DRIVE = Path(__file__).resolve().parents[2] / "scripts" / "lib" / "drive.py"
 
 
 class Wrong(Exception):
@@ -34,12 +41,16 @@ def wine(*arguments, check=True):
                           stdin=subprocess.DEVNULL)
 
 
-def windows_folder(variable):
-    """The Windows and the Unix path of a folder such as %LOCALAPPDATA%."""
-    path = wine("cmd", "/c", f"echo %{variable}%").stdout.decode().strip()
-    unix = subprocess.run(["winepath", "-u", path], check=True, capture_output=True,
-                          text=True).stdout.strip()
-    return path, Path(unix)
+def profile_folders():
+    """The Windows and the Unix path of the user's %LOCALAPPDATA% and %APPDATA%.
+    The user's name may be Chinese, and Wine writes it in the console's code
+    page, so the paths are made from the prefix's folders, not asked of cmd."""
+    users = Path(os.environ["WINEPREFIX"]) / "drive_c" / "users"
+    user = os.environ.get("USER", "")
+    expect((users / user).is_dir(), f"no profile folder for {user!r} in {users}")
+    windows = f"C:\\users\\{user}\\AppData"
+    return ((windows + "\\Local", users / user / "AppData" / "Local"),
+            (windows + "\\Roaming", users / user / "AppData" / "Roaming"))
 
 
 def files(folder):
@@ -102,16 +113,64 @@ def window_titled(title):
     return f'"{title}"' in tree
 
 
+def snapshot(folder):
+    """Every file under folder with its size and modification time."""
+    return {str(p.relative_to(folder)): (p.stat().st_size, p.stat().st_mtime_ns)
+            for p in folder.rglob("*") if p.is_file()}
+
+
+def shortcuts(programs):
+    return sorted(p.name for p in programs.glob("*.lnk"))
+
+
+def uninstall_entries():
+    """The names of the current user's Uninstall subkeys."""
+    listed = wine("reg", "query", UNINSTALL_KEY.rsplit("\\", 1)[0], check=False)
+    keys = re.findall(r"\\Uninstall\\([^\r\n\\]+)", listed.stdout.decode("utf-8", "replace"))
+    return sorted(keys)
+
+
+def start(executable, folder):
+    return subprocess.Popen(["wine", str(executable)], cwd=folder, stdin=subprocess.DEVNULL,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def window_id(title):
+    tree = subprocess.run(["xwininfo", "-root", "-tree"], check=True, capture_output=True,
+                          text=True).stdout
+    return next((line.split()[0] for line in tree.splitlines() if f'"{title}"' in line), None)
+
+
+def stop(program):
+    program.kill()
+    program.wait()
+    wait_until(lambda: not window_id(TITLE), "the program's window closed")
+
+
+def about_panel(executable, folder, picture):
+    """Starts the program in folder and saves its about panel as picture."""
+    program = start(executable, folder)
+    try:
+        wait_until(lambda: window_id(TITLE), f"{executable} opened its window")
+        subprocess.run(["/usr/bin/python3", str(DRIVE), window_id(TITLE), "about", "E7E7E7",
+                        str(picture)], check=True)
+    finally:
+        stop(program)
+
+
 def main():
     setup, laid_out = Path(sys.argv[1]).resolve(), Path(sys.argv[2]).resolve()
-    local, local_unix = windows_folder("LOCALAPPDATA")
-    _, roaming_unix = windows_folder("APPDATA")
+    work = Path(sys.argv[3]).resolve()
+    work.mkdir(parents=True, exist_ok=True)
+    (local, local_unix), (_, roaming_unix) = profile_folders()
     folder, folder_unix = local + r"\Programs\Yarvo", local_unix / "Programs" / "Yarvo"
-    link = roaming_unix / "Microsoft/Windows/Start Menu/Programs" / f"{NAME}.lnk"
+    programs = roaming_unix / "Microsoft/Windows/Start Menu/Programs"
+    link = programs / f"{NAME}.lnk"
+    installed = sorted(files(laid_out) + ["remove.exe", "uninstall.exe"])
 
     wine(str(setup), "/S")
     wait_until(lambda: (folder_unix / "uninstall.exe").exists(), "the installer finished")
-    expect(files(folder_unix) == sorted(files(laid_out) + ["uninstall.exe"]),
+    expect(files(folder_unix) == installed,
            f"installed {files(folder_unix)}, laid out {files(laid_out)}")
     print(f"ok   installed into {folder} without administrator rights: "
           f"{len(files(folder_unix))} files")
@@ -131,21 +190,55 @@ def main():
         expect(values.get(name) == value, f"{name} is {values.get(name)!r}, not {value!r}")
     print(f"ok   {UNINSTALL_KEY}: {', '.join(f'{k} {v}' for k, v in wanted.items())}")
 
-    program = subprocess.Popen(["wine", target], cwd=folder_unix, stdin=subprocess.DEVNULL,
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # Started from the shortcut's folder, under a profile with Chinese
+    # characters: the about picture is the one the program shows from an ASCII
+    # folder.
+    about_panel(target, folder_unix, work / "about-installed.png")
+    ascii_unix = Path(os.environ["WINEPREFIX"]) / "drive_c" / "ascii" / "Yarvo"
+    shutil.copytree(laid_out, ascii_unix)
+    about_panel(r"C:\ascii\Yarvo\yarvo.exe", ascii_unix, work / "about-ascii.png")
+    same = subprocess.run(["compare", "-metric", "AE", str(work / "about-installed.png"),
+                           str(work / "about-ascii.png"), "null:"], capture_output=True, text=True)
+    expect(same.stderr.strip() == "0", f"the installed program's about panel differs from the one "
+           f"started in C:\\ascii\\Yarvo ({same.stderr.strip()} pixels; see {work})")
+    print(f"ok   the installed program opens its window from {folder} and shows the about picture")
+
+    before = snapshot(folder_unix)
+    program = start(target, folder_unix)
     try:
-        wait_until(lambda: window_titled(TITLE), "the installed program opened its window")
+        wait_until(lambda: window_id(TITLE), "the installed program opened its window")
+        status = wine(str(folder_unix / "uninstall.exe"), "/S", check=False).returncode
+        expect(status != 0, "uninstall.exe /S exited with status 0 while Yarvo runs")
+        status_setup = wine(str(setup), "/S", check=False).returncode
+        expect(status_setup != 0, "setup.exe /S exited with status 0 while Yarvo runs")
+        # Whatever they might have started has had time to act.
+        time.sleep(3)
+        expect(snapshot(folder_unix) == before, "a file changed while Yarvo runs")
+        expect(link.exists(), "the shortcut went while Yarvo runs")
+        expect(registry_values(UNINSTALL_KEY) == values, "the Uninstall key changed while Yarvo runs")
     finally:
-        program.kill()
-        program.wait()
-    print("ok   the installed program opens its window")
+        stop(program)
+    print(f"ok   while Yarvo runs, uninstall.exe /S exits with {status} and setup.exe /S with "
+          f"{status_setup}, and every file, the shortcut and the key stay")
+
+    own = folder_unix / "我的笔记.txt"
+    own.write_text("mine")
+    wine(str(setup), "/S")
+    wait_until(lambda: (folder_unix / "uninstall.exe").exists(), "the second install finished")
+    expect(files(folder_unix) == sorted(installed + [own.name]),
+           f"installed twice: {files(folder_unix)}")
+    expect(shortcuts(programs) == [link.name], f"shortcuts after two installs: {shortcuts(programs)}")
+    expect(uninstall_entries() == ["Yarvo"], f"Uninstall entries: {uninstall_entries()}")
+    expect(registry_values(UNINSTALL_KEY) == values, "the second install wrote another key")
+    print(f"ok   installed again over the first: one copy of each file, {own.name} of the user's "
+          f"kept, one shortcut, one Uninstall entry")
 
     # The uninstaller runs on from a copy of itself, so wait for what it does.
     wine(str(folder_unix / "uninstall.exe"), "/S")
-    wait_until(lambda: not folder_unix.exists(), "the uninstaller removed the install folder")
+    wait_until(lambda: files(folder_unix) == [own.name], "the uninstaller removed the installed files")
     expect(not link.exists(), "the shortcut is still there")
     wait_until(lambda: registry_values(UNINSTALL_KEY) is None, "the Uninstall key is gone")
-    print("ok   uninstalled: no file, shortcut or Uninstall key is left")
+    print(f"ok   uninstalled: no file, shortcut or Uninstall key is left, only {own.name}")
 
 
 if __name__ == "__main__":

@@ -2,7 +2,7 @@
 # Runs a command in a Windows session of its own: an Xvfb display and a
 # throwaway 64-bit Wine prefix, both removed afterwards, so tests of yarvo.exe
 # start from what a fresh Windows user has.
-# Usage: wine-session.sh COMMAND [ARGUMENT ...]
+# Usage: [WINE_SESSION_SCREEN=WIDTHxHEIGHTxDEPTH] wine-session.sh COMMAND [ARGUMENT ...]
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/../.." && pwd)
 source "$repo/scripts/lib/xvfb.sh"
@@ -18,7 +18,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-start_xvfb
+start_xvfb "${WINE_SESSION_SCREEN:-1280x1024x24}"
 wineboot -i >/dev/null 2>&1
 # Every Chinese Windows has Microsoft YaHei, the program's font. Wine lists
 # Debian's WenQuanYi Micro Hei, found through fontconfig, under that name.

@@ -1,0 +1,49 @@
+# shellcheck shell=bash
+# What the shell tests share: failing with a message, the first question's
+# window title, and starting, finding and stopping the program under test.
+# Sourced; finding a window needs xwininfo and a display.
+
+# The window's title on the first question.
+first_title='yarvo职业性格测试 1.0  第1-91道测试题'
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+program_pid=
+
+# start_program FOLDER COMMAND [ARGUMENT ...]: runs the command in FOLDER in
+# the background, as a double-click in a file manager starts a program in its
+# own folder.
+start_program() {
+    local folder=$1
+    shift
+    (cd "$folder" && exec "$@") &
+    program_pid=$!
+}
+
+# stop_program: ends the program start_program started and waits for it.
+stop_program() {
+    [ -n "$program_pid" ] || return 0
+    kill "$program_pid" 2>/dev/null || true
+    wait "$program_pid" 2>/dev/null || true
+    program_pid=
+}
+
+# titled_window TITLE: prints the id of the window titled TITLE once there is
+# one, waiting up to 30 s; fails if the program ends first.
+titled_window() {
+    local line window _
+    for _ in $(seq 300); do
+        line=$(xwininfo -root -tree | grep -F "\"$1\"" || true)
+        if [ -n "$line" ]; then
+            read -r window _ <<<"$line"
+            echo "$window"
+            return 0
+        fi
+        kill -0 "$program_pid" 2>/dev/null || fail "the program ended before its window opened"
+        sleep 0.1
+    done
+    fail "no window titled '$1' within 30 s; windows: $(xwininfo -root -tree)"
+}
