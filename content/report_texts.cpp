@@ -31,19 +31,19 @@ constexpr std::string_view occupations_label = "职业范围：";
 constexpr std::string_view paragraph_i =
     "您习惯从自身内部和静思中获取能量，喜独处和最亲密的人深入交流，不喜人多，不主动分享说话，兴趣生活面窄。";
 constexpr std::string_view paragraph_e =
-    "您习惯从外部世界和与人交往中获取能量，喜欢集体活动，乐于结识新朋友，愿意表达和分享，兴趣广泛。";
+    "您习惯从外部世界和与人交往中获取能量，喜欢热闹，乐于交友，爱表达、分享，兴趣广泛，易浅尝辄止。";
 constexpr std::string_view paragraph_s =
     "您用五官感知客观实在，擅长关注细节，处理具体实际的事情，喜欢明确可量化的目标，擅长照规程，重复熟悉，活在过去和现在，爱回忆。";
 constexpr std::string_view paragraph_n =
-    "您凭第六感感知事物，擅长发现规律和联系，关注可能性和未来，富于想象，善于把握全局，不喜重复琐碎的细节。";
+    "您多凭直觉领会事物，擅长发现规律和联系，关注可能性和未来，富于想象、善于把握全局，容易忽略眼前的细节。";
 constexpr std::string_view paragraph_t =
     "您注重原则，理性思考做决定，站在局外看问题，擅长长远全面看问题，擅长逻辑分析和规划，容易挑剔批评，对事不对人。";
 constexpr std::string_view paragraph_f =
-    "您重视个人信念，依据价值观和对他人的影响做决定，站在局内看问题，善于体察他人感受，追求和谐，待人宽厚，容易把事放在心上，处事兼顾人情。";
+    "您重视个人信念，依据价值观做决定，并顾及其对他人的影响，设身处地看问题，善解人意，追求和谐、待人宽厚，容易把事往心里去，处事兼顾人情。";
 constexpr std::string_view paragraph_j =
     "您喜欢判定，锁定，掌控，井然有序计划安排，擅长分类，收纳，喜欢确定，做最坏打算，归纳总结，思想易封闭。";
 constexpr std::string_view paragraph_p =
-    "您喜欢开放，灵活，随性而为，保留多种选择，擅长随机应变，适应新环境，好奇心强，爱尝试新事物，常在截止前才赶工，不喜被约束和限定。";
+    "您喜欢开放、灵活、随性而为，保留多种选择，擅长随机应变、适应新环境，好奇心强，爱尝试新事物，常在截止前才赶工，不喜被约束和限定。";
 
 // [SECTION] Occupation lists. Lines after the first follow a line break; all but
 // ISTJ and ENFJ end with one blank.
@@ -200,7 +200,7 @@ constexpr std::array<TemperamentProfile, 4> temperaments{{
      "核心价值：能力，知识，掌控和自主\n"
      "压力源：力不从心，失控\n"
      "压力下的反应：固执，冷漠，挑剔\n"
-     "减压措施：独处思考，学习新知识，解决难题\n"},
+     "减压措施：与人探讨，学习新知识，解决难题\n"},
 }};
 // clang-format on
 
