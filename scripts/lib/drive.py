@@ -20,11 +20,14 @@ import os
 import subprocess
 import sys
 import time
+from pathlib import Path
 
 from PIL import ImageChops, ImageFilter, ImageGrab
 
-TITLE = "yarvo职业性格测试 1.0  "
 QUESTIONS = 91
+FIRST_TITLE = Path(__file__).with_name("first-title").read_text(encoding="utf-8").rstrip("\n")
+# What every title begins with.
+TITLE = FIRST_TITLE.removesuffix(f"第1-{QUESTIONS}道测试题")
 WAIT_SECONDS = 5
 OPTION_BORDER = (0x33, 0x59, 0xDA)
 

@@ -3,8 +3,8 @@
 # window title, and starting, finding and stopping the program under test.
 # Sourced; finding a window needs xwininfo and a display.
 
-# The window's title on the first question.
-first_title='yarvo职业性格测试 1.0  第1-91道测试题'
+# The window's title on the first question, for the Python tests as well.
+first_title=$(<"$(dirname "${BASH_SOURCE[0]}")/first-title")
 
 fail() {
     echo "FAIL: $*" >&2
@@ -23,11 +23,20 @@ start_program() {
     program_pid=$!
 }
 
+# stop_processes PID ...: ends each of these processes and waits for it; an
+# empty PID is skipped.
+stop_processes() {
+    local pid
+    for pid in "$@"; do
+        [ -n "$pid" ] || continue
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+}
+
 # stop_program: ends the program start_program started and waits for it.
 stop_program() {
-    [ -n "$program_pid" ] || return 0
-    kill "$program_pid" 2>/dev/null || true
-    wait "$program_pid" 2>/dev/null || true
+    stop_processes "$program_pid"
     program_pid=
 }
 

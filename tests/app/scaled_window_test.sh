@@ -10,27 +10,14 @@ mkdir -p "$2"
 shots=$(realpath "$2")
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$here/../.." && pwd)
+source "$repo/scripts/lib/testing.sh"
 source "$repo/scripts/lib/xvfb.sh"
-
-app_pid=
-stop_app() {
-    [ -n "$app_pid" ] || return 0
-    kill "$app_pid" 2>/dev/null || true
-    wait "$app_pid" 2>/dev/null || true
-    app_pid=
-}
-trap 'stop_app; stop_xvfb' EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+trap 'stop_program; stop_xvfb' EXIT
 
 start_xvfb 2200x1700x24 || fail "no display"
 for factor in 1 1.5 2; do
-    (cd "$repo" && QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$factor exec "$executable") &
-    app_pid=$!
-    line=$(wait_for_window "$app_pid") || fail "no window at factor $factor"
+    start_program "$repo" env QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$factor" "$executable"
+    line=$(wait_for_window "$program_pid") || fail "no window at factor $factor"
     read -r window _ <<<"$line"
     geometry=$(window_geometry "$window")
     expected=$(awk -v f="$factor" 'BEGIN { printf "%dx%d", 1024 * f, 768 * f }')
@@ -38,7 +25,7 @@ for factor in 1 1.5 2; do
     echo "ok   factor $factor: window $expected"
     screenshot_window "$window" "$shots/scaled-$factor.png" >/dev/null ||
         fail "blank window at factor $factor"
-    stop_app
+    stop_program
 done
 /usr/bin/python3 "$here/scaled_shapes.py" "$shots/scaled-1.png" 1.5 "$shots/scaled-1.5.png" \
     2 "$shots/scaled-2.png"

@@ -9,17 +9,14 @@ set -euo pipefail
 executable=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$here/../.." && pwd)
+source "$repo/scripts/lib/testing.sh"
 source "$repo/scripts/lib/xvfb.sh"
 
 tmp=$(mktemp -d)
-bus_pid= app_pid=
+bus_pid=
 cleanup() {
-    local pid
-    for pid in "$app_pid" "$bus_pid"; do
-        [ -n "$pid" ] || continue
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
+    stop_program
+    stop_processes "$bus_pid"
     stop_xvfb
     rm -rf "$tmp"
 }
@@ -31,7 +28,6 @@ start_xvfb
 export DBUS_SESSION_BUS_ADDRESS
 
 # The icon is read from ./image, so the program starts where the repository keeps it.
-(cd "$repo" && QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec "$executable") &
-app_pid=$!
+start_program "$repo" env QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$executable"
 
-/usr/bin/python3 "$here/screen_reader_client.py" "$app_pid"
+/usr/bin/python3 "$here/screen_reader_client.py" "$program_pid"

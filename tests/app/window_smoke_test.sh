@@ -7,35 +7,20 @@ set -euo pipefail
 executable=$(realpath "$1")
 shot=$(realpath "$2")
 repo=$(cd "$(dirname "$0")/../.." && pwd)
-title='yarvo职业性格测试 1.0  第1-91道测试题'
+source "$repo/scripts/lib/testing.sh"
 source "$repo/scripts/lib/xvfb.sh"
-
-app_pid=
-cleanup() {
-    if [ -n "$app_pid" ]; then
-        kill "$app_pid" 2>/dev/null || true
-        wait "$app_pid" 2>/dev/null || true
-    fi
-    stop_xvfb
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+trap 'stop_program; stop_xvfb' EXIT
 
 start_xvfb || fail "no display"
 echo "Xvfb on $DISPLAY"
 
 # The icon is read from ./image, so the program starts where the repository keeps it.
-(cd "$repo" && QT_QPA_PLATFORM=xcb exec "$executable") &
-app_pid=$!
+start_program "$repo" env QT_QPA_PLATFORM=xcb "$executable"
 
-line=$(wait_for_window "$app_pid") || fail "no window"
+line=$(wait_for_window "$program_pid") || fail "no window"
 read -r window _ <<<"$line"
 shown_title=$(sed 's/^ *0x[0-9a-f]* "\(.*\)": ("yarvo" "yarvo").*/\1/' <<<"$line")
-[ "$shown_title" = "$title" ] || fail "title is '$shown_title', expected '$title'"
+[ "$shown_title" = "$first_title" ] || fail "title is '$shown_title', expected '$first_title'"
 echo "ok   title $shown_title"
 
 geometry=$(window_geometry "$window")
@@ -46,5 +31,5 @@ echo "ok   size $size"
 deviation=$(screenshot_window "$window" "$shot") || fail "blank window"
 echo "ok   screenshot $shot (standard deviation $deviation)"
 
-kill -0 "$app_pid" 2>/dev/null || fail "the program ended while its window was shown"
+kill -0 "$program_pid" 2>/dev/null || fail "the program ended while its window was shown"
 echo "ok   still running"

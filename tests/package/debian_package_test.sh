@@ -9,8 +9,8 @@ set -euo pipefail
 
 deb=$(realpath "$1")
 repo=$(cd "$(dirname "$0")/../.." && pwd)
-title='yarvo职业性格测试 1.0  第1-91道测试题'
 entry=/usr/share/applications/example.yarvo.Yarvo.desktop
+source "$repo/scripts/lib/testing.sh"
 source "$repo/scripts/lib/xvfb.sh"
 
 passed=0
@@ -18,18 +18,11 @@ ok() {
     echo "ok   $*"
     passed=$((passed + 1))
 }
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 
 tmp=$(mktemp -d)
-app_pid= installed=
+installed=
 cleanup() {
-    if [ -n "$app_pid" ]; then
-        kill "$app_pid" 2>/dev/null || true
-        wait "$app_pid" 2>/dev/null || true
-    fi
+    stop_program
     stop_xvfb
     [ -z "$installed" ] || "${as_root[@]}" dpkg -r yarvo >/dev/null || true
     rm -rf "$tmp"
@@ -84,12 +77,11 @@ ok "started by hand outside its data folder, the program refuses: $(head -1 "$tm
 command=$(sed -n 's/^Exec=//p' "$entry")
 class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 start_xvfb || fail "no display"
-(cd "$tmp/home" && PATH=/usr/bin:/bin QT_QPA_PLATFORM=xcb exec sh -c "exec $command") &
-app_pid=$!
-line=$(wait_for_window "$app_pid") || fail "no window from the entry's Exec=$command"
+start_program "$tmp/home" env PATH=/usr/bin:/bin QT_QPA_PLATFORM=xcb sh -c "exec $command"
+line=$(wait_for_window "$program_pid") || fail "no window from the entry's Exec=$command"
 read -r window _ <<<"$line"
 shown_title=$(sed 's/^ *0x[0-9a-f]* "\(.*\)": (.*$/\1/' <<<"$line")
-[ "$shown_title" = "$title" ] || fail "title is '$shown_title', expected '$title'"
+[ "$shown_title" = "$first_title" ] || fail "title is '$shown_title', expected '$first_title'"
 ok "Exec=$command from $tmp/home opens the window titled $shown_title"
 
 wm_class=$(xprop -id "$window" WM_CLASS | sed 's/^[^=]*= //')
@@ -103,9 +95,7 @@ read -ra icon < <(xprop -id "$window" -notype -f _NET_WM_ICON 32c ' $0+\n' _NET_
     fail "_NET_WM_ICON holds ${icon[1]:-?} x ${icon[2]:-?} in ${#icon[@]} values"
 ok "_NET_WM_ICON holds 200 x 200 pixels"
 
-kill "$app_pid"
-wait "$app_pid" 2>/dev/null || true
-app_pid=
+stop_program
 stop_xvfb
 
 "${as_root[@]}" dpkg -r yarvo >"$tmp/dpkg-r.log" 2>&1 || fail "dpkg -r: $(cat "$tmp/dpkg-r.log")"

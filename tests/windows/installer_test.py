@@ -21,10 +21,12 @@ import time
 from pathlib import Path
 
 NAME = "Yarvo 职业性格测试"
-TITLE = "yarvo职业性格测试 1.0  第1-91道测试题"
 UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Yarvo"
 WAIT_SECONDS = 30
-DRIVE = Path(__file__).resolve().parents[2] / "scripts" / "lib" / "drive.py"
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts" / "lib"))
+import drive  # noqa: E402
+
+TITLE = drive.FIRST_TITLE
 
 
 class Wrong(Exception):
@@ -152,7 +154,7 @@ def about_panel(executable, folder, picture):
     program = start(executable, folder)
     try:
         wait_until(lambda: window_id(TITLE), f"{executable} opened its window")
-        subprocess.run(["/usr/bin/python3", str(DRIVE), window_id(TITLE), "about", "E7E7E7",
+        subprocess.run(["/usr/bin/python3", drive.__file__, window_id(TITLE), "about", "E7E7E7",
                         str(picture)], check=True)
     finally:
         stop(program)

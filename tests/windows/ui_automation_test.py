@@ -17,8 +17,8 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts" / "lib"))
 import drive  # noqa: E402
 
-TITLE = "yarvo职业性格测试 1.0  第1-91道测试题"
-NEXT_TITLE = "yarvo职业性格测试 1.0  第2-91道测试题"
+TITLE = drive.FIRST_TITLE
+NEXT_TITLE = drive.TITLE + f"第2-{drive.QUESTIONS}道测试题"
 WINDOW_CONTROL_TYPE = 50032
 WAIT_SECONDS = 30
 

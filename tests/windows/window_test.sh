@@ -10,50 +10,21 @@ folder=$(realpath "$1")
 mkdir -p "$2"
 shots=$(realpath "$2")
 repo=$(cd "$(dirname "$0")/../.." && pwd)
+source "$repo/scripts/lib/testing.sh"
 source "$repo/scripts/lib/xvfb.sh"
 
-title='yarvo职业性格测试 1.0  第1-91道测试题'
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize'
-
-app_pid= window=
-stop_program() {
-    if [ -n "$app_pid" ]; then
-        kill "$app_pid" 2>/dev/null || true
-        wait "$app_pid" 2>/dev/null || true
-        app_pid=
-    fi
-}
+window=
 trap stop_program EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# Starts the program from its folder, as a double-click in Explorer does, and
-# takes its window: the one with the first question's title, within 30 s.
-start_program() {
-    local _ line
-    (cd "$folder" && exec wine yarvo.exe) &
-    app_pid=$!
-    for _ in $(seq 300); do
-        line=$(xwininfo -root -tree | grep -F "\"$title\"" || true)
-        if [ -n "$line" ]; then
-            read -r window _ <<<"$line"
-            return 0
-        fi
-        kill -0 "$app_pid" 2>/dev/null || fail "the program ended before its window opened"
-        sleep 0.1
-    done
-    fail "no window titled '$title' within 30 s; windows: $(xwininfo -root -tree)"
-}
 
 # opens NAME BACKGROUND: starts the program and checks its window; BACKGROUND is
 # the colour (RRGGBB) of the window's corner.
 opens() {
     local name=$1 background=$2 geometry size corner
-    start_program
-    echo "ok   $name: titled $title"
+    # From its folder, as a double-click in Explorer starts it.
+    start_program "$folder" wine yarvo.exe
+    window=$(titled_window "$first_title")
+    echo "ok   $name: titled $first_title"
     geometry=$(window_geometry "$window")
     size=${geometry%%+*}
     [ "$size" = 1024x768 ] || fail "$name: the window is $size, not 1024x768"
