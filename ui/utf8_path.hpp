@@ -7,8 +7,9 @@
 
 namespace yarvo {
 
-// On Windows a path's narrow string() is in the ANSI code page, which spells
-// Chinese folder names as '?' under most locales; UTF-8 spells every name.
+// On Windows a std::string given to std::filesystem is read in the ANSI code
+// page (and MSVC's string() writes it), which cannot spell Chinese names under
+// most locales and reads UTF-8 bytes wrongly under all; u8 strings are exact.
 inline std::string utf8_of(const std::filesystem::path& path) {
     const std::u8string text = path.u8string();
     return {text.begin(), text.end()};

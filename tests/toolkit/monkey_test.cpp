@@ -32,7 +32,7 @@
 #endif
 #if defined(__SANITIZE_ADDRESS__) || defined(YARVO_ADDRESS_SANITIZER)
 #include <sanitizer/allocator_interface.h>
-#else
+#elif !defined(_WIN32)
 #include <malloc.h>
 #endif
 
@@ -50,6 +50,7 @@ struct MonkeySettings {
 };
 MonkeySettings settings;
 
+#ifndef _WIN32
 std::size_t live_heap() {
 #if defined(__SANITIZE_ADDRESS__) || defined(YARVO_ADDRESS_SANITIZER)
     return __sanitizer_get_current_allocated_bytes();
@@ -57,6 +58,7 @@ std::size_t live_heap() {
     return mallinfo2().uordblks;
 #endif
 }
+#endif
 
 // [SECTION] The widget tree as text
 
@@ -444,6 +446,9 @@ TEST(Monkey, RandomInputKeepsTheWidgetsInStepWithTheState) {
 // Leaked widgets, images or layouts would pile up over a long run. The heap is
 // read between two windows: with one open it holds the window's backing store,
 // which follows the window's random size.
+// Linux only: glibc and the address sanitizer count the live heap in one call,
+// and the widgets leak or not alike on either system.
+#ifndef _WIN32
 TEST(Monkey, LiveHeapStaysFlat) {
     constexpr int warm_up = 1000;
     constexpr int measured = 10000;
@@ -467,6 +472,7 @@ TEST(Monkey, LiveHeapStaysFlat) {
     EXPECT_LT(growth, 1 << 20) << "live heap " << *start << " bytes after action " << start_at
                                << ", " << end << " after action " << end_at;
 }
+#endif
 
 std::optional<long long> flag(std::string_view argument, std::string_view name) {
     if (!argument.starts_with(name)) return std::nullopt;
