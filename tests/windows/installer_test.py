@@ -59,8 +59,16 @@ def files(folder):
     return sorted(str(p.relative_to(folder)) for p in folder.rglob("*") if p.is_file())
 
 
+def ansi_code_page():
+    """Windows' ANSI code page, which Wine takes from the locale: 936 for zh_CN."""
+    listed = wine("reg", "query", r"HKLM\System\CurrentControlSet\Control\Nls\CodePage",
+                  "/v", "ACP").stdout.decode("ascii", "replace")
+    return "cp" + re.search(r"ACP\s+REG_SZ\s+(\d+)", listed).group(1)
+
+
 def shortcut(path):
-    """The target and the working directory of a shell link (.lnk) file."""
+    """The target and the working directory of a shell link (.lnk) file; a
+    target without its Unicode form is in the ANSI code page."""
     data = path.read_bytes()
     expect(data[:4] == b"\x4c\0\0\0", f"{path.name} is not a shell link")
     flags = struct.unpack_from("<I", data, 0x14)[0]
@@ -75,7 +83,7 @@ def shortcut(path):
         end += (end - at - unicode_base) % 2
         target = data[at + unicode_base:end].decode("utf-16-le")
     else:
-        target = data[at + base:data.index(b"\0", at + base)].decode("latin-1")
+        target = data[at + base:data.index(b"\0", at + base)].decode(ansi_code_page())
     at += info_size
     strings = {}
     wide = flags & 0x80
