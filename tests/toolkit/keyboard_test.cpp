@@ -206,7 +206,10 @@ TEST(ReportText, SelectsWithTheMouseAndCopiesWithTheKeys) {
     const QImage picture = profile->grab().toImage();
     bool highlighted = false;
     for (int x = from.x(); x < to.x() && !highlighted; ++x) {
-        highlighted = same_colour(picture.pixelColor(x, line + 2), to_qcolor(highlight.colour));
+        // Mid-line: the highlight spans the font's height, which differs between
+        // the systems' fonts, centred in the taller line box.
+        highlighted =
+            same_colour(picture.pixelColor(x, line + line / 2), to_qcolor(highlight.colour));
     }
     EXPECT_TRUE(highlighted) << "the selection is drawn in primary weak";
     QGuiApplication::clipboard()->clear();
