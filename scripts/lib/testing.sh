@@ -11,6 +11,15 @@ fail() {
     exit 1
 }
 
+# program_and_shots FOLDER SCREENSHOTS: for the Windows tests' two arguments,
+# sets folder to the laid-out program's folder and shots to the folder for the
+# screenshots, made if need be, both as absolute paths.
+program_and_shots() {
+    folder=$(realpath "$1")
+    mkdir -p "$2"
+    shots=$(realpath "$2")
+}
+
 program_pid=
 
 # start_program FOLDER COMMAND [ARGUMENT ...]: runs the command in FOLDER in

@@ -6,6 +6,10 @@ Usage: check_pe_resources.py EXECUTABLE
 """
 import struct
 import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts" / "lib"))
+from checking import Wrong, expect  # noqa: E402
 
 RT_ICON = 3
 RT_GROUP_ICON = 14
@@ -35,15 +39,6 @@ MANIFEST_FRAGMENTS = {
     "the common controls": 'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"',
     "no elevation": '<requestedExecutionLevel level="asInvoker"',
 }
-
-
-class Wrong(Exception):
-    pass
-
-
-def expect(condition, message):
-    if not condition:
-        raise Wrong(message)
 
 
 def optional_header(image):

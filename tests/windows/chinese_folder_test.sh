@@ -7,11 +7,9 @@
 # Wine takes Windows' ANSI code page from it (936 for zh_CN).
 # Usage: LC_ALL=LOCALE chinese_folder_test.sh FOLDER SCREENSHOTS
 set -euo pipefail
-folder=$(realpath "$1")
-mkdir -p "$2"
-shots=$(realpath "$2")
 repo=$(cd "$(dirname "$0")/../.." && pwd)
 source "$repo/scripts/lib/testing.sh"
+program_and_shots "$1" "$2"
 trap stop_program EXIT
 
 locale=${LC_ALL:?set LC_ALL to the locale to test in}

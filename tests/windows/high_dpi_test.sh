@@ -6,11 +6,9 @@
 # screenshots.
 # Usage: WINE_SESSION_SCREEN=2200x1700x24 high_dpi_test.sh FOLDER SCREENSHOTS
 set -euo pipefail
-folder=$(realpath "$1")
-mkdir -p "$2"
-shots=$(realpath "$2")
 repo=$(cd "$(dirname "$0")/../.." && pwd)
 source "$repo/scripts/lib/testing.sh"
+program_and_shots "$1" "$2"
 source "$repo/scripts/lib/xvfb.sh"
 trap stop_program EXIT
 

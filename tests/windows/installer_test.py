@@ -25,17 +25,9 @@ UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Yarvo
 WAIT_SECONDS = 30
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts" / "lib"))
 import drive  # noqa: E402
+from checking import expect, run  # noqa: E402
 
 TITLE = drive.FIRST_TITLE
-
-
-class Wrong(Exception):
-    pass
-
-
-def expect(condition, message):
-    if not condition:
-        raise Wrong(message)
 
 
 def wine(*arguments, check=True):
@@ -252,8 +244,4 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except Wrong as problem:
-        print(f"FAIL: {problem}", file=sys.stderr)
-        sys.exit(1)
+    run(main)

@@ -16,20 +16,12 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts" / "lib"))
 import drive  # noqa: E402
+from checking import Wrong, expect, run  # noqa: E402
 
 TITLE = drive.FIRST_TITLE
 NEXT_TITLE = drive.TITLE + f"第2-{drive.QUESTIONS}道测试题"
 WINDOW_CONTROL_TYPE = 50032
 WAIT_SECONDS = 30
-
-
-class Wrong(Exception):
-    pass
-
-
-def expect(condition, message):
-    if not condition:
-        raise Wrong(message)
 
 
 def window_titled(title):
@@ -119,8 +111,4 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except Wrong as problem:
-        print(f"FAIL: {problem}", file=sys.stderr)
-        sys.exit(1)
+    run(main)

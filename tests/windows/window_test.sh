@@ -6,11 +6,9 @@
 # panel over the report. Keeps the screenshots.
 # Usage: window_test.sh FOLDER SCREENSHOTS   (FOLDER: the laid-out yarvo.exe)
 set -euo pipefail
-folder=$(realpath "$1")
-mkdir -p "$2"
-shots=$(realpath "$2")
 repo=$(cd "$(dirname "$0")/../.." && pwd)
 source "$repo/scripts/lib/testing.sh"
+program_and_shots "$1" "$2"
 source "$repo/scripts/lib/xvfb.sh"
 
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize'
