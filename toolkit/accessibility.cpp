@@ -53,7 +53,7 @@ public:
     QString text(QAccessible::Text kind) const override {
         switch (kind) {
             case QAccessible::Name:
-                return spoken(control().option().label);
+                return spoken(control().name());
             case QAccessible::Description:
                 return spoken(control().option().description);
             default:
@@ -75,8 +75,7 @@ public:
         : ControlAccessible(button, QAccessible::Button) {}
 
     QString text(QAccessible::Text kind) const override {
-        return kind == QAccessible::Name ? spoken(control().button().label.content)
-                                         : QAccessibleWidget::text(kind);
+        return kind == QAccessible::Name ? spoken(control().name()) : QAccessibleWidget::text(kind);
     }
 };
 

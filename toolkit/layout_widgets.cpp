@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "toolkit/qt_colour.hpp"
+#include "toolkit/radio_widget.hpp"
 #include "toolkit/scroll_widget.hpp"
 
 namespace yarvo {
@@ -212,6 +213,25 @@ void LinearWidget::set_children(const std::vector<QWidget*>& children,
     for (std::size_t i = 0; i < children_.size(); ++i) {
         const auto flags = placement(layout_.align, layout_.align, *elements[i]) & mask;
         box_->setAlignment(children_[i], flags);
+    }
+}
+
+void LinearWidget::keyPressEvent(QKeyEvent* event) {
+    const int step = event->key() == Qt::Key_Down ? 1 : event->key() == Qt::Key_Up ? -1 : 0;
+    std::vector<RadioWidget*> options;
+    for (auto* child : children_) {
+        if (auto* option = qobject_cast<RadioWidget*>(child); option && option->isVisible()) {
+            options.push_back(option);
+        }
+    }
+    const auto focused = std::find(options.begin(), options.end(), QApplication::focusWidget());
+    if (step == 0 || focused == options.end()) {
+        event->ignore();
+        return;
+    }
+    const auto index = std::ptrdiff_t(focused - options.begin()) + step;
+    if (index >= 0 && index < std::ptrdiff_t(options.size())) {
+        options[std::size_t(index)]->focus_by_key();
     }
 }
 

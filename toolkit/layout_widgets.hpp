@@ -12,7 +12,8 @@
 
 namespace yarvo {
 
-// A row or a column.
+// A row or a column. A column of options moves the focus between them on Up
+// and Down, as a list of choices does, and keeps those keys at its ends.
 class LinearWidget : public QWidget, public Composite {
 public:
     LinearWidget(Qt::Orientation orientation, QWidget* parent = nullptr);
@@ -21,6 +22,9 @@ public:
     QSize sizeHint() const override;
     void set_children(const std::vector<QWidget*>& children,
                       const std::vector<const Element*>& elements) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Qt::Orientation orientation_;
