@@ -4,17 +4,10 @@
 
 #include "testflow/completion.hpp"
 #include "testflow/navigation.hpp"
+#include "testflow/overloaded.hpp"
 
 namespace yarvo {
 namespace {
-
-template <class... Handlers>
-struct overloaded : Handlers... {
-    using Handlers::operator()...;
-};
-// clang 14 deduces no aggregate's arguments by itself.
-template <class... Handlers>
-overloaded(Handlers...) -> overloaded<Handlers...>;
 
 void go_forward(TestState& state) {
     if (auto next = next_question(state)) {

@@ -2,11 +2,7 @@
 
 #include <QAccessibleWidget>
 
-#include "toolkit/button_widget.hpp"
-#include "toolkit/layout_widgets.hpp"
-#include "toolkit/progress_widget.hpp"
-#include "toolkit/radio_widget.hpp"
-#include "toolkit/text_widget.hpp"
+#include "toolkit/element_kinds.hpp"
 
 namespace yarvo {
 namespace {
@@ -44,6 +40,10 @@ public:
 protected:
     const Control& control() const { return *static_cast<const Control*>(object()); }
 };
+
+}  // namespace
+
+// [SECTION] The interfaces the kind table names
 
 class RadioAccessible : public ControlAccessible<RadioWidget> {
 public:
@@ -143,25 +143,23 @@ public:
     }
 };
 
-// Qt asks once per class up the chain, starting at QWidget for classes without
-// a meta-object of their own, so the widget's type is told by a cast.
-QAccessibleInterface* interface_for(const QString&, QObject* object) {
-    if (auto* radio = dynamic_cast<RadioWidget*>(object)) {
-        return new RadioAccessible(radio);
-    }
-    if (auto* button = dynamic_cast<ButtonWidget*>(object)) {
-        return new ButtonAccessible(button);
-    }
-    if (auto* text = dynamic_cast<TextWidget*>(object)) {
-        return new TextAccessible(text);
-    }
-    if (auto* bar = dynamic_cast<ProgressWidget*>(object)) {
-        return new ProgressAccessible(bar);
-    }
-    if (auto* guard = dynamic_cast<PressGuardWidget*>(object)) {
-        return new PanelAccessible(guard);
-    }
-    return nullptr;
+namespace {
+
+// Qt asks once per class up the chain from the object's own, as its own
+// factory does: the table says which widget class has which interface.
+QAccessibleInterface* interface_for(const QString& class_name, QObject* object) {
+    QAccessibleInterface* found = nullptr;
+    for_each_kind([&]<class Kind>(std::type_identity<Kind>) {
+        using Entry = KindEntry<Kind>;
+        if constexpr (!std::is_void_v<typename Entry::Accessible>) {
+            if (!found &&
+                class_name == QLatin1String(Entry::Widget::staticMetaObject.className())) {
+                found =
+                    new typename Entry::Accessible(qobject_cast<typename Entry::Widget*>(object));
+            }
+        }
+    });
+    return found;
 }
 
 }  // namespace

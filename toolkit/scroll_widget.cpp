@@ -174,7 +174,7 @@ void ScrollWidget::set_children(const std::vector<QWidget*>& children,
 
 void reveal(QWidget& widget) {
     for (auto* ancestor = widget.parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
-        if (auto* area = dynamic_cast<QScrollArea*>(ancestor)) {
+        if (auto* area = qobject_cast<QScrollArea*>(ancestor)) {
             area->ensureWidgetVisible(&widget, 0, int(metrics.screen_padding));
             return;
         }

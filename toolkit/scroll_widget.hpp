@@ -13,6 +13,8 @@
 namespace yarvo {
 
 class ScrollBarWidget : public QScrollBar {
+    Q_OBJECT
+
 public:
     ScrollBarWidget(const WidgetContext& context, QWidget* parent = nullptr);
 
@@ -37,6 +39,8 @@ private:
 };
 
 class ScrollWidget : public QScrollArea, public Composite {
+    Q_OBJECT
+
 public:
     ScrollWidget(const WidgetContext& context, QWidget* parent = nullptr);
 

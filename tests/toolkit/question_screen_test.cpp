@@ -200,7 +200,7 @@ TEST_P(ColourTest, ScrollBarRailAndScrollerInEachState) {
     const auto roles = derived_roles(theme);
     ShownWindow shown(theme, {1024, 300});
     auto* bar =
-        dynamic_cast<ScrollBarWidget*>(shown.shown<ScrollWidget>().front()->verticalScrollBar());
+        qobject_cast<ScrollBarWidget*>(shown.shown<ScrollWidget>().front()->verticalScrollBar());
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->width(), 10);
     const QPoint on_scroller(5, 5);

@@ -58,10 +58,9 @@ public:
     template <class Widget>
     std::vector<Widget*> shown() {
         std::vector<Widget*> found;
-        for (auto* widget : window().findChildren<QWidget*>()) {
-            auto* typed = dynamic_cast<Widget*>(widget);
-            if (typed && typed->isVisibleTo(&window())) {
-                found.push_back(typed);
+        for (auto* widget : window().findChildren<Widget*>()) {
+            if (widget->isVisibleTo(&window())) {
+                found.push_back(widget);
             }
         }
         std::sort(found.begin(), found.end(),
@@ -109,7 +108,7 @@ public:
     // Every wrapped text on screen got the height its lines need.
     void expect_nothing_cut_off() {
         for (auto* widget : shown<QWidget>()) {
-            if (dynamic_cast<TextWidget*>(widget) || dynamic_cast<RadioWidget*>(widget)) {
+            if (qobject_cast<TextWidget*>(widget) || qobject_cast<RadioWidget*>(widget)) {
                 EXPECT_GE(widget->height(), widget->heightForWidth(widget->width()))
                     << "at position " << state().position;
             }
