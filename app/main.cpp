@@ -9,6 +9,7 @@
 #include "testflow/update.hpp"
 #include "toolkit/application.hpp"
 #include "ui/screens.hpp"
+#include "ui/style.hpp"
 
 namespace {
 
@@ -49,6 +50,8 @@ int main(int argc, char** argv) {
         .update = yarvo::update,
         .view = yarvo::build_screen,
         .title = yarvo::window_title,
+        .same_screen = yarvo::same_screen,
     };
-    return yarvo::run_application(argc, argv, application, window, program, yarvo::app_theme);
+    const auto theme = [] { return yarvo::choose_theme(yarvo::app_colour_preference().number()); };
+    return yarvo::run_application(argc, argv, application, window, program, theme);
 }

@@ -63,6 +63,7 @@ public:
                   .update = update,
                   .view = build_screen,
                   .title = window_title,
+                  .same_screen = same_screen,
               },
               Theme::Light) {
         window().resize(1024, 768);

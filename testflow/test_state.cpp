@@ -20,6 +20,11 @@ bool is_complete(const TestState& state) {
     return state.position == state.question_count;
 }
 
+bool same_screen(const TestState& a, const TestState& b) {
+    return a.position == b.position && a.about_open == b.about_open && a.answers == b.answers &&
+           a.selected_option == b.selected_option;
+}
+
 std::string window_title(const TestState& state) {
     return "yarvo职业性格测试 " + state.version + "  " + state.progress_text;
 }

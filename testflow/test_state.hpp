@@ -67,4 +67,8 @@ bool is_complete(const TestState& state);
 
 std::string window_title(const TestState& state);
 
+// Whether a and b show the same screen: the same question with the same marks,
+// and the about panel open in both or in neither.
+bool same_screen(const TestState& a, const TestState& b);
+
 }  // namespace yarvo

@@ -79,7 +79,7 @@ public:
     }
 };
 
-// Texts larger than the default are the headings: of a question, the report, the about panel.
+// A text is a heading or static text as its element says.
 class TextAccessible : public QAccessibleWidget {
 public:
     explicit TextAccessible(TextWidget* text) : QAccessibleWidget(text, QAccessible::StaticText) {}
@@ -91,8 +91,7 @@ public:
 
     QAccessible::Role role() const override {
         const auto& shown = static_cast<const TextWidget*>(object())->text();
-        return shown.size > metrics.default_text_size ? QAccessible::Heading
-                                                      : QAccessible::StaticText;
+        return shown.role == TextRole::Heading ? QAccessible::Heading : QAccessible::StaticText;
     }
 };
 
@@ -129,7 +128,7 @@ public:
             return QAccessibleWidget::text(kind);
         }
         for (const auto* text : widget()->findChildren<const TextWidget*>()) {
-            if (text->text().size > metrics.default_text_size) {
+            if (text->text().role == TextRole::Heading) {
                 return spoken(text->text().content);
             }
         }

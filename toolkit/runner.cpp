@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QVBoxLayout>
-#include <tuple>
 
 #include "toolkit/accessibility.hpp"
 #include "toolkit/focus_ring.hpp"
@@ -12,15 +11,6 @@
 #include "toolkit/renderer.hpp"
 
 namespace yarvo {
-namespace {
-
-// What a screen shows of the state; when it changes, the screen is out of date.
-auto shown(const TestState& state) {
-    return std::make_tuple(state.position, state.about_open, state.answers, state.selected_option);
-}
-
-}  // namespace
-
 Runner::Runner(Program program, Theme theme)
     : program_(std::move(program)), state_(program_.create_state()), window_(new QWidget) {
     QPalette palette = window_->palette();
@@ -55,11 +45,10 @@ void Runner::apply_batch() {
     const auto batch = std::move(pending_);
     pending_.clear();
     for (const auto& event : batch) {
-        const auto before = shown(state_);
         program_.update(state_, event);
         // Later presses of this batch were aimed at the screen just left, and
         // could answer a question the user has not seen.
-        if (shown(state_) != before) {
+        if (!program_.same_screen(*shown_, state_)) {
             break;
         }
     }
@@ -74,8 +63,8 @@ void Runner::rebuild() {
     }
     const std::size_t layers_before = renderer_->layer_count();
     QWidget* focused_before = QApplication::focusWidget();
-    const bool new_screen = shown_position_ != state_.position;
-    shown_position_ = state_.position;
+    const bool new_screen = !shown_ || !program_.same_screen(*shown_, state_);
+    shown_ = state_;
     renderer_->render(program_.view(state_));
     // Lay the new widgets out and mark them for painting now, before the frame
     // already asked for is painted: else it shows them unplaced, and each

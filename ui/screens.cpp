@@ -62,7 +62,7 @@ Row about_row(const TestState& state) {
 }  // namespace
 
 Column title_column(std::string heading) {
-    return column({text(std::move(heading), metrics.heading_text_size)},
+    return column({yarvo::heading(std::move(heading), metrics.heading_text_size)},
                   {.spacing = metrics.heading_column_spacing});
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace yarvo {
 
@@ -140,14 +141,9 @@ inline constexpr Metrics metrics{};
 
 // [SECTION] Which theme
 
-// What one read of the app colour preference gave.
-struct PreferenceReading {
-    enum class Kind { Missing, Number32, OtherType, Error };
-    Kind kind = Kind::Missing;
-    std::uint32_t value = 0;  // meaningful for Number32 only
-};
-
-// Dark exactly when the value exists, is a 32-bit number and equals 0.
-Theme choose_theme(PreferenceReading reading);
+// The theme for the system's app colour preference, given as a 32-bit number
+// when it is one: dark exactly when that number is 0 (apps use the light theme:
+// no); light when there is no such number.
+Theme choose_theme(std::optional<std::uint32_t> preference);
 
 }  // namespace yarvo

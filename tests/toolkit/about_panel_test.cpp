@@ -168,11 +168,11 @@ TEST(AboutPanelWidgets, CentresHeadingPictureAndOkAndStartsParagraphsAtTheLeft) 
         return shown.top_left(widget).x() + widget->width() / 2;
     };
     bool heading_seen = false;
-    for (auto* text : shown.shown<TextWidget>()) {
-        if (text->text().size == 22) {
+    for (auto* text : box->findChildren<TextWidget*>()) {
+        if (text->text().role == TextRole::Heading) {
             heading_seen = true;
             EXPECT_NEAR(centre_of(text), box_centre, 1);
-        } else if (text->text().size == 14) {
+        } else {
             EXPECT_EQ(shown.top_left(text).x(), box_left + 10);
             EXPECT_LE(text->width(), 380);
         }

@@ -64,6 +64,7 @@ Program copy_of(const TestState& state) {
         .update = update,
         .view = build_screen,
         .title = window_title,
+        .same_screen = same_screen,
     };
 }
 
@@ -85,7 +86,8 @@ std::vector<QWidget*> laid_out_children(QWidget* widget) {
 std::string shown_properties(QWidget* widget) {
     std::ostringstream out;
     if (auto* text = qobject_cast<TextWidget*>(widget)) {
-        out << " size " << text->text().size << " \"" << text->text().content << '"';
+        out << " size " << text->text().size << " role " << int(text->text().role) << " \""
+            << text->text().content << '"';
     } else if (auto* button = qobject_cast<ButtonWidget*>(widget)) {
         const auto& b = button->button();
         out << " look " << int(b.look) << " event " << b.event.index() << " size " << b.label.size

@@ -32,6 +32,7 @@ inline Program seeded_program(std::uint64_t seed) {
         .update = update,
         .view = build_screen,
         .title = window_title,
+        .same_screen = same_screen,
     };
 }
 

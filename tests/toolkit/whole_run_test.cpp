@@ -27,7 +27,7 @@ void answer_all(ShownWindow& shown, std::array<std::size_t, 4> a_counts) {
 
 TextWidget* heading(ShownWindow& shown) {
     for (auto* text : shown.shown<TextWidget>()) {
-        if (text->text().size == 50) return text;
+        if (text->text().role == TextRole::Heading) return text;
     }
     return nullptr;
 }

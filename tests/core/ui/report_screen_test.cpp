@@ -13,6 +13,13 @@ namespace {
 using testing::row_outline;
 using testing::screen_parts;
 
+// The type titles: the report's heading, selectable like its other texts.
+Text selectable_heading(std::string content) {
+    Text titles = heading(std::move(content), 50);
+    titles.selectable = true;
+    return titles;
+}
+
 TestState completed(std::array<std::size_t, 4> a_counts) {
     auto state = testing::seeded_state();
     for (std::size_t b = 0; b < 4; ++b) {
@@ -43,7 +50,7 @@ TEST_P(ReportScreen, ShowsTheThreeTextsThenOnlyAbout) {
     const auto parts = screen_parts(screen);
     EXPECT_EQ(parts.progress, nullptr);
     EXPECT_EQ(parts.content->children,
-              (std::vector<Element>{selectable_text(state.report.type_titles_text, 50),
+              (std::vector<Element>{selectable_heading(state.report.type_titles_text),
                                     selectable_text(state.report.temperament_text, 16),
                                     selectable_text(state.report.profile_text, 16)}));
     EXPECT_EQ(parts.content->layout.align, Alignment::Start);
@@ -66,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Candidates, ReportScreen,
 TEST(ReportScreen, OneCandidateHeading) {
     const auto state = completed({21, 26, 21, 23});
     EXPECT_EQ(screen_parts(build_screen(state)).content->children[0],
-              Element(selectable_text("ISTJ 检查员\n", 50)));
+              Element(selectable_heading("ISTJ 检查员\n")));
 }
 
 }  // namespace
