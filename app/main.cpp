@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
         .name = QStringLiteral("yarvo"),
         .desktop_file_name = QStringLiteral("example.yarvo.Yarvo"),
         .default_font = QStringLiteral("Microsoft YaHei"),
-        .default_text_size = 16,
+        .default_text_size = int(yarvo::metrics.default_text_size),
         .multisample_antialiasing = false,
     };
     const yarvo::WindowSettings window{

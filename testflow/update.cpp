@@ -50,7 +50,7 @@ void update(TestState& state, const TestEvent& event) {
 void move_to_question(TestState& state, Question q, std::size_t p) {
     state.current_question = std::move(q);
     state.position = p;
-    state.progress_text = "第" + std::to_string(p + 1) + "-91道测试题";
+    state.progress_text = progress_label(p);
     restore_answer_marks(state);
 }
 

@@ -11,6 +11,16 @@
 #include "toolkit/renderer.hpp"
 
 namespace yarvo {
+namespace {
+
+// Laying out asks again for the widgets it resized, a level of nesting a pass,
+// and a scroll area re-deciding its bar asks at every pass, so the flush is
+// bounded, not run dry. The latency figures were measured with three; the
+// widget tests also pass with one.
+constexpr int layout_passes = 3;
+
+}  // namespace
+
 Runner::Runner(Program program, Theme theme)
     : program_(std::move(program)), state_(program_.create_state()), window_(new QWidget) {
     QPalette palette = window_->palette();
@@ -69,7 +79,7 @@ void Runner::rebuild() {
     // Lay the new widgets out and mark them for painting now, before the frame
     // already asked for is painted: else it shows them unplaced, and each
     // widget shown asks for a later repaint of itself, a second whole frame.
-    for (int pass = 0; pass < 3; ++pass) {
+    for (int pass = 0; pass < layout_passes; ++pass) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);

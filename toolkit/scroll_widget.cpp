@@ -8,12 +8,6 @@
 #include "toolkit/qt_colour.hpp"
 
 namespace yarvo {
-namespace {
-
-constexpr double shortest_scroller = 20;
-
-}  // namespace
-
 ScrollBarWidget::ScrollBarWidget(const WidgetContext& context, QWidget* parent)
     : QScrollBar(Qt::Vertical, parent), context_(context) {
     setAttribute(Qt::WA_Hover);
@@ -27,14 +21,14 @@ ScrollBarWidget::ScrollBarWidget(const WidgetContext& context, QWidget* parent)
 
 // A bar whose hint is empty is never shown.
 QSize ScrollBarWidget::sizeHint() const {
-    return {int(metrics.scroll_bar_width), int(2 * shortest_scroller)};
+    return {int(metrics.scroll_bar_width), int(2 * metrics.shortest_scroller)};
 }
 
 QRectF ScrollBarWidget::scroller_rect() const {
     const double track = height() - 2 * metrics.scroll_bar_margin;
     const double span = double(maximum() - minimum()) + pageStep();
     const double length =
-        span > 0 ? std::clamp(track * pageStep() / span, shortest_scroller, track) : track;
+        span > 0 ? std::clamp(track * pageStep() / span, metrics.shortest_scroller, track) : track;
     const double travel = track - length;
     const double share =
         maximum() > minimum() ? double(value() - minimum()) / (maximum() - minimum()) : 0;
@@ -175,7 +169,7 @@ void ScrollWidget::set_children(const std::vector<QWidget*>& children,
 void reveal(QWidget& widget) {
     for (auto* ancestor = widget.parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
         if (auto* area = qobject_cast<QScrollArea*>(ancestor)) {
-            area->ensureWidgetVisible(&widget, 0, int(metrics.screen_padding));
+            area->ensureWidgetVisible(&widget, 0, int(metrics.reveal_margin));
             return;
         }
     }

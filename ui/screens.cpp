@@ -9,8 +9,8 @@
 namespace yarvo {
 namespace {
 
-// The bar always counts to 91, whatever the bank holds.
-constexpr std::size_t progress_end = 91;
+// The bar always counts to all the questions, whatever the bank holds.
+constexpr std::size_t progress_end = question_total;
 
 Column question_content(const TestState& state) {
     const auto& q = state.current_question;

@@ -29,7 +29,7 @@ TEST(Navigation, LastQuestionHasPreviousButNoNext) {
 
 TEST(Navigation, NoPreviousOnceComplete) {
     auto state = at_position(90);
-    state.position = 91;
+    state.position = question_total;
     EXPECT_EQ(previous_question(state), std::nullopt);
 }
 
