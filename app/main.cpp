@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/application_settings.hpp"
 #include "app/title_bar.hpp"
 #include "app/window_icon.hpp"
 #include "platform/app_colour_preference.hpp"
@@ -33,13 +34,6 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    const yarvo::ApplicationSettings application{
-        .name = QStringLiteral("yarvo"),
-        .desktop_file_name = QStringLiteral("example.yarvo.Yarvo"),
-        .default_font = QStringLiteral("Microsoft YaHei"),
-        .default_text_size = int(yarvo::metrics.default_text_size),
-        .multisample_antialiasing = false,
-    };
     const yarvo::WindowSettings window{
         .inner_size = {1024, 768},
         .icon = std::get<yarvo::IconPixels>(std::move(icon)),
@@ -53,5 +47,6 @@ int main(int argc, char** argv) {
         .same_screen = yarvo::same_screen,
     };
     const auto theme = [] { return yarvo::choose_theme(yarvo::app_colour_preference().number()); };
-    return yarvo::run_application(argc, argv, application, window, program, theme);
+    return yarvo::run_application(argc, argv, yarvo::application_settings(), window, program,
+                                  theme);
 }

@@ -125,9 +125,9 @@ TEST(AboutPanelWidgets, MissingPictureLeavesTheRestOfThePanel) {
         ShownWindow shown(Theme::Light);
         shown.click("关于");
         EXPECT_TRUE(shown.state().about_open);
-        for (auto* picture : shown.shown<ImageWidget>()) {
-            EXPECT_EQ(picture->size(), QSize(0, 0));
-        }
+        const auto pictures = shown.shown<ImageWidget>();
+        ASSERT_EQ(pictures.size(), 1u) << "the picture's place is kept";
+        EXPECT_EQ(pictures.front()->size(), QSize(0, 0));
         EXPECT_NE(shown.button("确定"), nullptr);
         shown.click("确定");
         EXPECT_FALSE(shown.state().about_open);

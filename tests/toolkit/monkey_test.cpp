@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFont>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -21,6 +20,7 @@
 
 #include "../core/testflow/running_invariants.hpp"
 #include "shown_window.hpp"
+#include "test_application.hpp"
 #include "toolkit/element_kinds.hpp"
 
 #if defined(__has_feature)
@@ -59,13 +59,9 @@ std::size_t live_heap() {
 // [SECTION] The widget tree as text
 
 Program copy_of(const TestState& state) {
-    return {
-        .create_state = [state] { return state; },
-        .update = update,
-        .view = build_screen,
-        .title = window_title,
-        .same_screen = same_screen,
-    };
+    Program program = testing::seeded_program(0);
+    program.create_state = [state] { return state; };
+    return program;
 }
 
 // A widget's children in the order its layout places them.
@@ -485,11 +481,7 @@ std::optional<long long> flag(std::string_view argument, std::string_view name) 
 }  // namespace yarvo
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QFont font(QStringLiteral("Microsoft YaHei"));
-    font.setPixelSize(16);
-    QApplication::setFont(font);
+    const yarvo::testing::TestApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     auto& settings = yarvo::settings;
     settings.program = argv[0];

@@ -110,13 +110,10 @@ TEST(Update, CompleteTestIgnoresAllButTheAboutPanel) {
 TEST(Update, WholeRunEndsInTheExpectedReport) {
     auto state = seeded_state(42);
     EXPECT_EQ(window_title(state), "yarvo职业性格测试 1.0  第1-91道测试题");
-    const std::array<std::size_t, 4> a_counts{10, 5, 12, 20};  // E/I open, N, T/F open, J
+    const testing::ACounts a_counts{10, 5, 12, 20};  // E/I open, N, T/F open, J
     for (std::size_t p = 0; p < question_total; ++p) {
-        const auto block = std::find_if(dimension_blocks.begin(), dimension_blocks.end(),
-                                        [&](const auto& b) { return p < b.end; });
-        const auto b = static_cast<std::size_t>(block - dimension_blocks.begin());
         ASSERT_EQ(state.position, p);
-        update(state, OptionChosen{p - block->first < a_counts[b] ? 1u : 0u});
+        update(state, OptionChosen{testing::answer_for(a_counts, p)});
     }
     ASSERT_TRUE(is_complete(state));
     EXPECT_EQ(window_title(state), "yarvo职业性格测试 1.0  恭喜您，已经完成测试");

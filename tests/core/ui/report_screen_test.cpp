@@ -20,13 +20,10 @@ Text selectable_heading(std::string content) {
     return titles;
 }
 
-TestState completed(std::array<std::size_t, 4> a_counts) {
+TestState completed(const testing::ACounts& a_counts) {
     auto state = testing::seeded_state();
-    for (std::size_t b = 0; b < 4; ++b) {
-        const auto& block = dimension_blocks[b];
-        for (auto p = block.first; p < block.end; ++p) {
-            update(state, OptionChosen{p - block.first < a_counts[b] ? 1u : 0u});
-        }
+    for (std::size_t p = 0; p < question_total; ++p) {
+        update(state, OptionChosen{testing::answer_for(a_counts, p)});
     }
     EXPECT_TRUE(is_complete(state));
     return state;
@@ -34,7 +31,7 @@ TestState completed(std::array<std::size_t, 4> a_counts) {
 
 struct ReportCase {
     const char* name;
-    std::array<std::size_t, 4> a_counts;
+    testing::ACounts a_counts;
     std::size_t title_lines;
 };
 
@@ -67,7 +64,7 @@ TEST_P(ReportScreen, ShowsTheThreeTextsThenOnlyAbout) {
 INSTANTIATE_TEST_SUITE_P(Candidates, ReportScreen,
                          ::testing::Values(ReportCase{"one", {21, 26, 21, 23}, 1},
                                            ReportCase{"four", {10, 26, 12, 23}, 4},
-                                           ReportCase{"sixteen", {10, 13, 10, 12}, 16}),
+                                           ReportCase{"sixteen", testing::sixteen_candidates, 16}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ReportScreen, OneCandidateHeading) {
