@@ -8,7 +8,7 @@
 namespace yarvo {
 
 ControlWidget::ControlWidget(const WidgetContext& context, Fires fires, QWidget* parent)
-    : QAbstractButton(parent), context_(context), fires_(fires) {
+    : Hover(parent), context_(context), fires_(fires) {
     setAttribute(Qt::WA_Hover);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
@@ -37,16 +37,6 @@ void ControlWidget::activate() {
 void ControlWidget::focus_by_key() {
     setFocus(Qt::OtherFocusReason);
     reveal(*this);
-}
-
-void ControlWidget::enterEvent(QEnterEvent*) {
-    hovered_ = true;
-    update();
-}
-
-void ControlWidget::leaveEvent(QEvent*) {
-    hovered_ = false;
-    update();
 }
 
 void ControlWidget::mousePressEvent(QMouseEvent* event) {
@@ -88,15 +78,6 @@ void ControlWidget::focusInEvent(QFocusEvent* event) {
     if (by_keyboard(event->reason())) {
         reveal(*this);
     }
-}
-
-// Beneath the about panel the control is disabled and the pointer's leaving is
-// never told; it comes back unlit.
-void ControlWidget::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::EnabledChange && !isEnabled()) {
-        hovered_ = false;
-    }
-    QAbstractButton::changeEvent(event);
 }
 
 }  // namespace yarvo

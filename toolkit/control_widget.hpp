@@ -13,10 +13,11 @@
 #include <string>
 
 #include "toolkit/event_sink.hpp"
+#include "toolkit/hover.hpp"
 
 namespace yarvo {
 
-class ControlWidget : public QAbstractButton {
+class ControlWidget : public Hover<QAbstractButton> {
     Q_OBJECT
 
 public:
@@ -38,23 +39,18 @@ protected:
     // Tells assistive tools that what they read of the control changed.
     void announce(QAccessible::Event change);
     const WidgetContext& context() const { return context_; }
-    bool hovered() const { return hovered_; }
 
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     WidgetContext context_;
     Fires fires_;
     std::string name_;
     TestEvent event_;
-    bool hovered_ = false;
 };
 
 }  // namespace yarvo

@@ -9,7 +9,7 @@
 
 namespace yarvo {
 ScrollBarWidget::ScrollBarWidget(const WidgetContext& context, QWidget* parent)
-    : QScrollBar(Qt::Vertical, parent), context_(context) {
+    : Hover(Qt::Vertical, parent), context_(context) {
     setAttribute(Qt::WA_Hover);
     // QScrollBar calls itself opaque, and only some styles (Fusion) undo that;
     // the rounded rail leaves its corners to the background beneath.
@@ -47,23 +47,13 @@ int ScrollBarWidget::value_at(double scroller_top) const {
 }
 
 void ScrollBarWidget::paintEvent(QPaintEvent*) {
-    const auto state = dragging_  ? ScrollBarState::Dragged
-                       : hovered_ ? ScrollBarState::Hovered
-                                  : ScrollBarState::Normal;
+    const auto state = dragging_   ? ScrollBarState::Dragged
+                       : hovered() ? ScrollBarState::Hovered
+                                   : ScrollBarState::Normal;
     const auto colours = scroll_bar_colours(context_.theme, state);
     QPainter painter(this);
     fill_rounded(painter, rect(), colours.rail);
     fill_rounded(painter, scroller_rect(), colours.scroller);
-}
-
-void ScrollBarWidget::enterEvent(QEnterEvent*) {
-    hovered_ = true;
-    update();
-}
-
-void ScrollBarWidget::leaveEvent(QEvent*) {
-    hovered_ = false;
-    update();
 }
 
 void ScrollBarWidget::mousePressEvent(QMouseEvent* event) {

@@ -8,11 +8,12 @@
 
 #include "toolkit/composite.hpp"
 #include "toolkit/event_sink.hpp"
+#include "toolkit/hover.hpp"
 #include "ui/element.hpp"
 
 namespace yarvo {
 
-class ScrollBarWidget : public QScrollBar {
+class ScrollBarWidget : public Hover<QScrollBar> {
     Q_OBJECT
 
 public:
@@ -22,8 +23,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -33,7 +32,6 @@ private:
     int value_at(double scroller_top) const;
 
     WidgetContext context_;
-    bool hovered_ = false;
     bool dragging_ = false;
     double grab_offset_ = 0;  // pointer position within the scroller while dragged
 };
