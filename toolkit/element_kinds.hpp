@@ -36,108 +36,81 @@ struct KindEntry;
 
 // [SECTION] The table
 
+// What an entry says unless it says otherwise: the widget is made with the
+// context and updated by its apply(kind); no children; as wide and as high as
+// its content.
+template <class WidgetClass, class AccessibleClass = void>
+struct Entry {
+    using Widget = WidgetClass;
+    using Accessible = AccessibleClass;
+    static Widget* make(const WidgetContext& context) { return new Widget(context); }
+    static void update(Widget& widget, const auto& kind) { widget.apply(kind); }
+    static Children children(const auto&) { return {}; }
+    static Length width(const auto&) { return Length::fit(); }
+    static Length height(const auto&) { return Length::fit(); }
+};
+
+// Made without the context: they paint nothing of the theme's and raise nothing.
+template <class WidgetClass, class AccessibleClass = void>
+struct PlainEntry : Entry<WidgetClass, AccessibleClass> {
+    static WidgetClass* make(const WidgetContext&) { return new WidgetClass; }
+};
+
 template <>
-struct KindEntry<Text> {
+struct KindEntry<Text> : Entry<TextWidget, TextAccessible> {
     static constexpr std::string_view name = "text";
-    using Widget = TextWidget;
-    using Accessible = TextAccessible;
-    static Widget* make(const WidgetContext& context) { return new Widget(context); }
-    static void update(Widget& widget, const Text& text) { widget.apply(text); }
-    static Children children(const Text&) { return {}; }
-    static Length width(const Text&) { return Length::fit(); }
-    static Length height(const Text&) { return Length::fit(); }
 };
 
 template <>
-struct KindEntry<Button> {
+struct KindEntry<Button> : Entry<ButtonWidget, ButtonAccessible> {
     static constexpr std::string_view name = "button";
-    using Widget = ButtonWidget;
-    using Accessible = ButtonAccessible;
-    static Widget* make(const WidgetContext& context) { return new Widget(context); }
-    static void update(Widget& widget, const Button& button) { widget.apply(button); }
-    static Children children(const Button&) { return {}; }
-    static Length width(const Button&) { return Length::fit(); }
-    static Length height(const Button&) { return Length::fit(); }
 };
 
 template <>
-struct KindEntry<RadioOption> {
+struct KindEntry<RadioOption> : Entry<RadioWidget, RadioAccessible> {
     static constexpr std::string_view name = "radio option";
-    using Widget = RadioWidget;
-    using Accessible = RadioAccessible;
-    static Widget* make(const WidgetContext& context) { return new Widget(context); }
-    static void update(Widget& widget, const RadioOption& option) { widget.apply(option); }
-    static Children children(const RadioOption&) { return {}; }
-    static Length width(const RadioOption&) { return Length::fit(); }
-    static Length height(const RadioOption&) { return Length::fit(); }
 };
 
 template <>
-struct KindEntry<ProgressBar> {
+struct KindEntry<ProgressBar> : Entry<ProgressWidget, ProgressAccessible> {
     static constexpr std::string_view name = "progress bar";
-    using Widget = ProgressWidget;
-    using Accessible = ProgressAccessible;
-    static Widget* make(const WidgetContext& context) { return new Widget(context); }
-    static void update(Widget& widget, const ProgressBar& bar) { widget.apply(bar); }
-    static Children children(const ProgressBar&) { return {}; }
     static Length width(const ProgressBar&) { return Length::fill(); }
-    static Length height(const ProgressBar&) { return Length::fit(); }
 };
 
 template <>
-struct KindEntry<Space> {
+struct KindEntry<Space> : PlainEntry<SpaceWidget> {
     static constexpr std::string_view name = "space";
-    using Widget = SpaceWidget;
-    using Accessible = void;
-    static Widget* make(const WidgetContext&) { return new Widget; }
     static void update(Widget&, const Space&) {}
-    static Children children(const Space&) { return {}; }
     static Length width(const Space&) { return Length::fill(); }
-    static Length height(const Space&) { return Length::fit(); }
 };
 
 template <>
-struct KindEntry<Row> {
+struct KindEntry<Row> : PlainEntry<RowWidget> {
     static constexpr std::string_view name = "row";
-    using Widget = RowWidget;
-    using Accessible = void;
-    static Widget* make(const WidgetContext&) { return new Widget; }
     static void update(Widget& widget, const Row& row) { widget.apply(row.layout); }
     static Children children(const Row& row);
     static Length width(const Row& row) { return row.layout.width; }
-    static Length height(const Row&) { return Length::fit(); }
 };
 
 template <>
-struct KindEntry<Column> {
+struct KindEntry<Column> : PlainEntry<ColumnWidget> {
     static constexpr std::string_view name = "column";
-    using Widget = ColumnWidget;
-    using Accessible = void;
-    static Widget* make(const WidgetContext&) { return new Widget; }
     static void update(Widget& widget, const Column& column) { widget.apply(column.layout); }
     static Children children(const Column& column);
     static Length width(const Column& column) { return column.layout.width; }
-    static Length height(const Column&) { return Length::fit(); }
 };
 
 template <>
-struct KindEntry<Container> {
+struct KindEntry<Container> : Entry<ContainerWidget> {
     static constexpr std::string_view name = "container";
-    using Widget = ContainerWidget;
-    using Accessible = void;
-    static Widget* make(const WidgetContext& context) { return new Widget(context); }
-    static void update(Widget& widget, const Container& container) { widget.apply(container); }
     static Children children(const Container& container) { return {&*container.child}; }
     static Length width(const Container& container) { return container.width; }
     static Length height(const Container& container) { return container.height; }
 };
 
 template <>
-struct KindEntry<Scrollable> {
+struct KindEntry<Scrollable> : Entry<ScrollWidget> {
     static constexpr std::string_view name = "scrollable";
-    using Widget = ScrollWidget;
-    using Accessible = void;
-    static Widget* make(const WidgetContext& context) { return new Widget(context); }
     static void update(Widget&, const Scrollable&) {}
     static Children children(const Scrollable& scrollable) { return {&*scrollable.child}; }
     static Length width(const Scrollable&) { return Length::fill(); }
@@ -145,48 +118,33 @@ struct KindEntry<Scrollable> {
 };
 
 template <>
-struct KindEntry<Image> {
+struct KindEntry<Image> : PlainEntry<ImageWidget> {
     static constexpr std::string_view name = "image";
-    using Widget = ImageWidget;
-    using Accessible = void;
-    static Widget* make(const WidgetContext&) { return new Widget; }
-    static void update(Widget& widget, const Image& image) { widget.apply(image); }
-    static Children children(const Image&) { return {}; }
     static Length width(const Image& image) { return Length::fixed(image.width); }
-    static Length height(const Image&) { return Length::fit(); }
 };
 
 template <>
-struct KindEntry<Stack> {
+struct KindEntry<Stack> : PlainEntry<StackWidget> {
     static constexpr std::string_view name = "stack";
-    using Widget = StackWidget;
-    using Accessible = void;
-    static Widget* make(const WidgetContext&) { return new Widget; }
     static void update(Widget&, const Stack&) {}
     static Children children(const Stack& stack);
     static Length width(const Stack&) { return Length::fill(); }
     static Length height(const Stack&) { return Length::fill(); }
 };
 
-// Sized as its child is, so a parent places the pair as it would the child.
+// The press area and guard are sized as their child is, so a parent places
+// the pair as it would the child.
 template <>
-struct KindEntry<PressArea> {
+struct KindEntry<PressArea> : Entry<PressAreaWidget> {
     static constexpr std::string_view name = "press area";
-    using Widget = PressAreaWidget;
-    using Accessible = void;
-    static Widget* make(const WidgetContext& context) { return new Widget(context); }
-    static void update(Widget& widget, const PressArea& area) { widget.apply(area); }
     static Children children(const PressArea& area) { return {&*area.child}; }
     static Length width(const PressArea& area);
     static Length height(const PressArea& area);
 };
 
 template <>
-struct KindEntry<PressGuard> {
+struct KindEntry<PressGuard> : PlainEntry<PressGuardWidget, PanelAccessible> {
     static constexpr std::string_view name = "press guard";
-    using Widget = PressGuardWidget;
-    using Accessible = PanelAccessible;
-    static Widget* make(const WidgetContext&) { return new Widget; }
     static void update(Widget&, const PressGuard&) {}
     static Children children(const PressGuard& guard) { return {&*guard.child}; }
     static Length width(const PressGuard& guard);
