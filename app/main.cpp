@@ -6,11 +6,9 @@
 #include "app/application_settings.hpp"
 #include "app/title_bar.hpp"
 #include "app/window_icon.hpp"
-#include "platform/app_colour_preference.hpp"
 #include "testflow/update.hpp"
 #include "toolkit/application.hpp"
 #include "ui/screens.hpp"
-#include "ui/style.hpp"
 
 namespace {
 
@@ -34,6 +32,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    const auto application = yarvo::application_settings();
     const yarvo::WindowSettings window{
         .inner_size = {1024, 768},
         .icon = std::get<yarvo::IconPixels>(std::move(icon)),
@@ -46,7 +45,5 @@ int main(int argc, char** argv) {
         .title = yarvo::window_title,
         .same_screen = yarvo::same_screen,
     };
-    const auto theme = [] { return yarvo::choose_theme(yarvo::app_colour_preference().number()); };
-    return yarvo::run_application(argc, argv, yarvo::application_settings(), window, program,
-                                  theme);
+    return yarvo::run_application(argc, argv, application, window, program, yarvo::app_theme);
 }
