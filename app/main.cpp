@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/application_settings.hpp"
 #include "app/running_mark.hpp"
 #include "app/title_bar.hpp"
 #include "app/window_icon.hpp"
-#include "platform/app_colour_preference.hpp"
 #include "testflow/update.hpp"
 #include "toolkit/application.hpp"
 #include "ui/screens.hpp"
@@ -33,13 +33,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    const yarvo::ApplicationSettings application{
-        .name = QStringLiteral("yarvo"),
-        .desktop_file_name = QStringLiteral("example.yarvo.Yarvo"),
-        .default_font = QStringLiteral("Microsoft YaHei"),
-        .default_text_size = 16,
-        .multisample_antialiasing = false,
-    };
+    const auto application = yarvo::application_settings();
     const yarvo::WindowSettings window{
         .inner_size = {1024, 768},
         .icon = std::get<yarvo::IconPixels>(std::move(icon)),
@@ -50,6 +44,7 @@ int main(int argc, char** argv) {
         .update = yarvo::update,
         .view = yarvo::build_screen,
         .title = yarvo::window_title,
+        .same_screen = yarvo::same_screen,
     };
     const yarvo::RunningMark running;
     return yarvo::run_application(argc, argv, application, window, program, yarvo::app_theme);

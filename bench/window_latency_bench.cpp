@@ -5,22 +5,15 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QFont>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
 #include <chrono>
 #include <filesystem>
 #include <optional>
-#include <random>
 
-#include "testflow/scoring.hpp"
-#include "testflow/update.hpp"
-#include "toolkit/button_widget.hpp"
-#include "toolkit/radio_widget.hpp"
-#include "toolkit/runner.hpp"
-#include "toolkit/scroll_widget.hpp"
-#include "ui/screens.hpp"
+#include "../tests/toolkit/test_application.hpp"
+#include "../tests/toolkit/window_driver.hpp"
 
 namespace yarvo {
 namespace {
@@ -52,35 +45,11 @@ private:
 
 class Window {
 public:
-    explicit Window(std::uint64_t seed = 1)
-        : runner_(
-              {
-                  .create_state =
-                      [seed] {
-                          std::mt19937_64 generator(seed);
-                          return create_test_state(build_question_bank(generator));
-                      },
-                  .update = update,
-                  .view = build_screen,
-                  .title = window_title,
-              },
-              Theme::Light) {
-        window().resize(1024, 768);
-        window().installEventFilter(&clock_);
-        window().show();
-        settle();
-    }
+    Window() : driver_(Theme::Light, {1024, 768}, 1, &clock_) {}
 
-    QWidget& window() { return runner_.window(); }
-    const TestState& state() const { return runner_.state(); }
-
-    // Runs everything the last input left, frames and deletions.
-    void settle() {
-        for (int i = 0; i < 4; ++i) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    }
+    QWidget& window() { return driver_.window(); }
+    const TestState& state() const { return driver_.state(); }
+    void settle() { driver_.settle(); }
 
     // Gives input to the window and the seconds until the end of the last
     // frame it caused.
@@ -105,18 +74,8 @@ public:
 
     QPoint centre(QWidget* widget) { return widget->mapTo(&window(), widget->rect().center()); }
 
-    template <class Widget>
-    Widget* find(const std::function<bool(Widget&)>& wanted) {
-        for (auto* widget : window().findChildren<QWidget*>()) {
-            auto* typed = dynamic_cast<Widget*>(widget);
-            if (typed && typed->isVisibleTo(&window()) && wanted(*typed)) return typed;
-        }
-        return nullptr;
-    }
-
     ButtonWidget* button(const std::string& label) {
-        auto* found =
-            find<ButtonWidget>([&](ButtonWidget& b) { return b.button().label.content == label; });
+        auto* found = driver_.button(label);
         if (!found) {
             qFatal("no button %s at position %zu", label.c_str(), state().position);
         }
@@ -149,9 +108,7 @@ public:
     }
 
     // An option acts on the press.
-    void choose(AnswerValue value) {
-        click(find<RadioWidget>([&](RadioWidget& r) { return r.option().value == value; }));
-    }
+    void choose(AnswerValue value) { click(driver_.option(value)); }
 
     // One wheel step as the window system gives it, so that it travels from
     // the widget under the pointer up to the scroll area.
@@ -162,25 +119,18 @@ public:
         qApp->notify(window().windowHandle(), &event);
     }
 
-    QScrollBar* scroll_bar() {
-        return find<ScrollWidget>([](ScrollWidget&) { return true; })->verticalScrollBar();
-    }
+    QScrollBar* scroll_bar() { return driver_.shown<ScrollWidget>().front()->verticalScrollBar(); }
 
-    // Answers to a report of all sixteen candidates.
     void reach_sixteen_candidates() {
-        const std::array<std::size_t, 4> a_counts{10, 13, 10, 12};
         while (!is_complete(state())) {
-            const auto p = state().position;
-            std::size_t b = 0;
-            while (p >= dimension_blocks[b].end) ++b;
-            choose(p - dimension_blocks[b].first < a_counts[b] ? 1u : 0u);
+            choose(testing::answer_for(testing::sixteen_candidates, state().position));
             settle();
         }
     }
 
 private:
     FrameClock clock_;
-    Runner runner_;
+    testing::WindowDriver driver_;
 };
 
 // [SECTION] The question screen
@@ -327,11 +277,7 @@ BENCHMARK_CAPTURE(open_about_with_picture, unchanged, false)
 }  // namespace yarvo
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QFont font(QStringLiteral("Microsoft YaHei"));
-    font.setPixelSize(16);
-    QApplication::setFont(font);
+    const yarvo::testing::TestApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

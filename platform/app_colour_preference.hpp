@@ -1,16 +1,30 @@
-// The operating system's app colour preference, light or dark.
+// The operating system's app colour preference, as the system gives it; what
+// it means for the window's look is for the view to say.
 #pragma once
 
-#include "ui/style.hpp"
+#include <cstdint>
+#include <optional>
 
 namespace yarvo {
+
+// What one read of the app colour preference gave.
+struct PreferenceReading {
+    enum class Kind { Missing, Number32, OtherType, Error };
+    Kind kind = Kind::Missing;
+    std::uint32_t value = 0;  // meaningful for Number32 only
+
+    // The value, when the preference is a 32-bit number.
+    std::optional<std::uint32_t> number() const {
+        return kind == Kind::Number32 ? std::optional(value) : std::nullopt;
+    }
+};
 
 // One fresh read: the registry value on Windows, the settings portal's colour
 // scheme on Linux (prefer dark reads as the number 0, prefer light as 1).
 PreferenceReading read_app_colour_preference();
 
-// The theme of this run: read the first time it is asked for, then kept.
-// Never throws; a failed read gives the light theme.
-Theme app_theme();
+// The preference of this run: read the first time it is asked for, then kept.
+// Never throws; a read that throws gives Kind::Error.
+PreferenceReading app_colour_preference();
 
 }  // namespace yarvo

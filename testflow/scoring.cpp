@@ -25,6 +25,12 @@ bool operator==(const CandidateTypes& a, const CandidateTypes& b) {
 
 namespace {
 
+// A block's average of answer values decides its axis for the A-letter when it
+// is greater than the first, for the B-letter when it is less than the second,
+// and leaves it undecided from one to the other, both included.
+constexpr double a_letter_above = 0.6;
+constexpr double b_letter_below = 0.4;
+
 // The weights one block allows: its weight alone (A-letter), 0 alone
 // (B-letter), or 0 then its weight (undecided).
 struct Choices {
@@ -45,12 +51,12 @@ Choices block_choices(const std::map<std::size_t, AnswerValue>& answers,
     const double average = sum / static_cast<double>(block.size());
 
     Choices choices;
-    if (average > 0.6) {
+    if (average > a_letter_above) {
         choices.weights[choices.count++] = block.dimension.weight;
         return choices;
     }
     choices.weights[choices.count++] = 0;
-    if (average >= 0.4) {
+    if (average >= b_letter_below) {
         choices.weights[choices.count++] = block.dimension.weight;
     }
     return choices;

@@ -30,7 +30,7 @@ inline constexpr std::array<DimensionBlock, 4> dimension_blocks{{
     {{'I', 'E', 8}, 0, 21},
     {{'S', 'N', 4}, 21, 47},
     {{'T', 'F', 2}, 47, 68},
-    {{'J', 'P', 1}, 68, 91},
+    {{'J', 'P', 1}, 68, question_total},
 }};
 
 // 1, 2, 4, 8 or 16 distinct types in strictly descending index order.

@@ -20,6 +20,15 @@ bool is_complete(const TestState& state) {
     return state.position == state.question_count;
 }
 
+std::string progress_label(std::size_t position) {
+    return "第" + std::to_string(position + 1) + "-" + std::to_string(question_total) + "道测试题";
+}
+
+bool same_screen(const TestState& a, const TestState& b) {
+    return a.position == b.position && a.about_open == b.about_open && a.answers == b.answers &&
+           a.selected_option == b.selected_option;
+}
+
 std::string window_title(const TestState& state) {
     return "yarvo职业性格测试 " + state.version + "  " + state.progress_text;
 }

@@ -22,13 +22,16 @@ struct Report {
     friend bool operator==(const Report&, const Report&) = default;
 };
 
+// "第n-91道测试题": the question at position, counted from 1, of all.
+std::string progress_label(std::size_t position);
+
 struct TestState {
     std::string version = "1.0";
     QuestionBank questions;
     std::size_t question_count = 0;
     Question current_question;
     std::size_t position = 0;  // equals question_count once the test is complete
-    std::string progress_text = "第1-91道测试题";
+    std::string progress_text = progress_label(0);
     std::map<std::size_t, AnswerValue> answers;
     bool answered = false;
     std::optional<AnswerValue> selected_option;
@@ -66,5 +69,9 @@ TestState create_test_state(QuestionBank questions);
 bool is_complete(const TestState& state);
 
 std::string window_title(const TestState& state);
+
+// Whether a and b show the same screen: the same question with the same marks,
+// and the about panel open in both or in neither.
+bool same_screen(const TestState& a, const TestState& b);
 
 }  // namespace yarvo

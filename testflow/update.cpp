@@ -4,17 +4,10 @@
 
 #include "testflow/completion.hpp"
 #include "testflow/navigation.hpp"
+#include "testflow/overloaded.hpp"
 
 namespace yarvo {
 namespace {
-
-template <class... Handlers>
-struct overloaded : Handlers... {
-    using Handlers::operator()...;
-};
-// clang 14 deduces no aggregate's arguments by itself.
-template <class... Handlers>
-overloaded(Handlers...) -> overloaded<Handlers...>;
 
 void go_forward(TestState& state) {
     if (auto next = next_question(state)) {
@@ -57,7 +50,7 @@ void update(TestState& state, const TestEvent& event) {
 void move_to_question(TestState& state, Question q, std::size_t p) {
     state.current_question = std::move(q);
     state.position = p;
-    state.progress_text = "第" + std::to_string(p + 1) + "-91道测试题";
+    state.progress_text = progress_label(p);
     restore_answer_marks(state);
 }
 

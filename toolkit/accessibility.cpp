@@ -2,11 +2,7 @@
 
 #include <QAccessibleWidget>
 
-#include "toolkit/button_widget.hpp"
-#include "toolkit/layout_widgets.hpp"
-#include "toolkit/progress_widget.hpp"
-#include "toolkit/radio_widget.hpp"
-#include "toolkit/text_widget.hpp"
+#include "toolkit/element_kinds.hpp"
 
 namespace yarvo {
 namespace {
@@ -45,6 +41,10 @@ protected:
     const Control& control() const { return *static_cast<const Control*>(object()); }
 };
 
+}  // namespace
+
+// [SECTION] The interfaces the kind table names
+
 class RadioAccessible : public ControlAccessible<RadioWidget> {
 public:
     explicit RadioAccessible(RadioWidget* radio)
@@ -53,7 +53,7 @@ public:
     QString text(QAccessible::Text kind) const override {
         switch (kind) {
             case QAccessible::Name:
-                return spoken(control().option().label);
+                return spoken(control().name());
             case QAccessible::Description:
                 return spoken(control().option().description);
             default:
@@ -75,12 +75,11 @@ public:
         : ControlAccessible(button, QAccessible::Button) {}
 
     QString text(QAccessible::Text kind) const override {
-        return kind == QAccessible::Name ? spoken(control().button().label.content)
-                                         : QAccessibleWidget::text(kind);
+        return kind == QAccessible::Name ? spoken(control().name()) : QAccessibleWidget::text(kind);
     }
 };
 
-// Texts larger than the default are the headings: of a question, the report, the about panel.
+// A text is a heading or static text as its element says.
 class TextAccessible : public QAccessibleWidget {
 public:
     explicit TextAccessible(TextWidget* text) : QAccessibleWidget(text, QAccessible::StaticText) {}
@@ -92,8 +91,7 @@ public:
 
     QAccessible::Role role() const override {
         const auto& shown = static_cast<const TextWidget*>(object())->text();
-        return shown.size > metrics.default_text_size ? QAccessible::Heading
-                                                      : QAccessible::StaticText;
+        return shown.role == TextRole::Heading ? QAccessible::Heading : QAccessible::StaticText;
     }
 };
 
@@ -130,7 +128,7 @@ public:
             return QAccessibleWidget::text(kind);
         }
         for (const auto* text : widget()->findChildren<const TextWidget*>()) {
-            if (text->text().size > metrics.default_text_size) {
+            if (text->text().role == TextRole::Heading) {
                 return spoken(text->text().content);
             }
         }
@@ -144,25 +142,23 @@ public:
     }
 };
 
-// Qt asks once per class up the chain, starting at QWidget for classes without
-// a meta-object of their own, so the widget's type is told by a cast.
-QAccessibleInterface* interface_for(const QString&, QObject* object) {
-    if (auto* radio = dynamic_cast<RadioWidget*>(object)) {
-        return new RadioAccessible(radio);
-    }
-    if (auto* button = dynamic_cast<ButtonWidget*>(object)) {
-        return new ButtonAccessible(button);
-    }
-    if (auto* text = dynamic_cast<TextWidget*>(object)) {
-        return new TextAccessible(text);
-    }
-    if (auto* bar = dynamic_cast<ProgressWidget*>(object)) {
-        return new ProgressAccessible(bar);
-    }
-    if (auto* guard = dynamic_cast<PressGuardWidget*>(object)) {
-        return new PanelAccessible(guard);
-    }
-    return nullptr;
+namespace {
+
+// Qt asks once per class up the chain from the object's own, as its own
+// factory does: the table says which widget class has which interface.
+QAccessibleInterface* interface_for(const QString& class_name, QObject* object) {
+    QAccessibleInterface* found = nullptr;
+    for_each_kind([&]<class Kind>(std::type_identity<Kind>) {
+        using Entry = KindEntry<Kind>;
+        if constexpr (!std::is_void_v<typename Entry::Accessible>) {
+            if (!found &&
+                class_name == QLatin1String(Entry::Widget::staticMetaObject.className())) {
+                found =
+                    new typename Entry::Accessible(qobject_cast<typename Entry::Widget*>(object));
+            }
+        }
+    });
+    return found;
 }
 
 }  // namespace

@@ -8,22 +8,28 @@
 
 namespace yarvo {
 
-int run_application(int& argc, char** argv, const ApplicationSettings& application,
-                    const WindowSettings& window, Program program,
-                    const std::function<Theme()>& theme) {
+Application::SurfaceFormat::SurfaceFormat(const ApplicationSettings& settings) {
     QSurfaceFormat format = QSurfaceFormat::defaultFormat();
-    format.setSamples(application.multisample_antialiasing ? 4 : 0);
+    format.setSamples(settings.multisample_antialiasing ? 4 : 0);
     QSurfaceFormat::setDefaultFormat(format);
+}
 
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(application.name);
-    QGuiApplication::setDesktopFileName(application.desktop_file_name);
-    QFont font(application.default_font);
-    font.setPixelSize(application.default_text_size);
+Application::Application(int& argc, char** argv, const ApplicationSettings& settings)
+    : format_(settings), app_(argc, argv) {
+    QApplication::setApplicationName(settings.name);
+    QGuiApplication::setDesktopFileName(settings.desktop_file_name);
+    QFont font(settings.default_font);
+    font.setPixelSize(settings.default_text_size);
     font.setWeight(QFont::Normal);
     font.setStretch(QFont::Unstretched);
     font.setStyle(QFont::StyleNormal);
     QApplication::setFont(font);
+}
+
+int run_application(int& argc, char** argv, const ApplicationSettings& application,
+                    const WindowSettings& window, Program program,
+                    const std::function<Theme()>& theme) {
+    Application app(argc, argv, application);
 
     const Theme chosen = theme();
     Runner runner(std::move(program), chosen);

@@ -1,6 +1,7 @@
 // Starts the toolkit: application and window settings, then the event loop.
 #pragma once
 
+#include <QApplication>
 #include <QSize>
 #include <QString>
 #include <cstdint>
@@ -23,6 +24,24 @@ struct ApplicationSettings {
     QString default_font;
     int default_text_size = 16;
     bool multisample_antialiasing = false;
+};
+
+// The Qt application made with the settings: the program's, and the widget
+// tests' and benchmarks', so that they draw as the program does.
+class Application {
+public:
+    Application(int& argc, char** argv, const ApplicationSettings& settings);
+
+    int exec() { return QApplication::exec(); }
+
+private:
+    // Set before the QApplication exists, which reads it once.
+    struct SurfaceFormat {
+        explicit SurfaceFormat(const ApplicationSettings& settings);
+    };
+
+    SurfaceFormat format_;
+    QApplication app_;
 };
 
 // 8-bit RGBA rows, top to bottom.

@@ -22,9 +22,7 @@ public:
 // Puts next in place of current at index of layout, when they differ.
 void replace_only_child(QBoxLayout& layout, QWidget*& current, QWidget* next, int index = 0);
 
-// How an element takes the width and the height its parent offers.
-Length width_of(const Element& element);
-Length height_of(const Element& element);
+QMargins margins(const Padding& padding);
 
 // Where a parent puts a child within the space it offers. A child that fills a
 // direction gets no alignment there: an aligned child is shrunk to its size hint.

@@ -44,7 +44,7 @@ QWidget* ring_host(QWidget& target, QWidget& window) {
     for (auto* ancestor = target.parentWidget(); ancestor && ancestor != &window;
          ancestor = ancestor->parentWidget()) {
         auto* viewport = ancestor->parentWidget();
-        auto* area = viewport ? dynamic_cast<QScrollArea*>(viewport->parentWidget()) : nullptr;
+        auto* area = viewport ? qobject_cast<QScrollArea*>(viewport->parentWidget()) : nullptr;
         if (area && area->widget() == ancestor) {
             return ancestor;
         }

@@ -10,6 +10,8 @@
 namespace yarvo {
 
 class ImageWidget : public QWidget {
+    Q_OBJECT
+
 public:
     explicit ImageWidget(QWidget* parent = nullptr);
     void apply(const Image& image);

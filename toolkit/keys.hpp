@@ -21,7 +21,8 @@ inline bool is_activation(const QKeyEvent& event) {
     }
 }
 
-// Focus moved by Tab, Shift+Tab or an arrow, rather than placed by the program.
+// Focus moved by Tab or Shift+Tab, rather than placed by the program; an arrow
+// key's move reveals its control itself (ControlWidget::focus_by_key).
 inline bool by_keyboard(Qt::FocusReason reason) {
     return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
 }

@@ -12,15 +12,20 @@
 
 namespace yarvo {
 
-// A row or a column.
+// What a row and a column share.
 class LinearWidget : public QWidget, public Composite {
+    Q_OBJECT
+
 public:
-    LinearWidget(Qt::Orientation orientation, QWidget* parent = nullptr);
     void apply(const Layout& layout);
 
     QSize sizeHint() const override;
     void set_children(const std::vector<QWidget*>& children,
                       const std::vector<const Element*>& elements) override;
+
+protected:
+    LinearWidget(Qt::Orientation orientation, QWidget* parent);
+    const std::vector<QWidget*>& children() const { return children_; }
 
 private:
     Qt::Orientation orientation_;
@@ -29,7 +34,28 @@ private:
     std::vector<QWidget*> children_;
 };
 
+class RowWidget : public LinearWidget {
+    Q_OBJECT
+
+public:
+    explicit RowWidget(QWidget* parent = nullptr) : LinearWidget(Qt::Horizontal, parent) {}
+};
+
+// A column of options moves the focus between them on Up and Down, as a list
+// of choices does, and keeps those keys at its ends.
+class ColumnWidget : public LinearWidget {
+    Q_OBJECT
+
+public:
+    explicit ColumnWidget(QWidget* parent = nullptr) : LinearWidget(Qt::Vertical, parent) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
 class ContainerWidget : public QWidget, public Composite {
+    Q_OBJECT
+
 public:
     ContainerWidget(const WidgetContext& context, QWidget* parent = nullptr);
     void apply(const Container& container);
@@ -54,6 +80,8 @@ private:
 // Layers all shown at once, the last on top; the layers beneath it take no
 // input, keys and focus included.
 class StackWidget : public QWidget, public Composite {
+    Q_OBJECT
+
 public:
     explicit StackWidget(QWidget* parent = nullptr);
 
@@ -70,6 +98,8 @@ private:
 
 // One child filling it; the base of the press area and the press guard.
 class SingleChildWidget : public QWidget, public Composite {
+    Q_OBJECT
+
 public:
     explicit SingleChildWidget(QWidget* parent = nullptr);
 
@@ -83,6 +113,8 @@ private:
 // Raises its event on a primary press that no child took, and on Escape
 // that no child took: it is what dismisses the layer it covers.
 class PressAreaWidget : public SingleChildWidget {
+    Q_OBJECT
+
 public:
     PressAreaWidget(const WidgetContext& context, QWidget* parent = nullptr);
     void apply(const PressArea& area);
@@ -98,6 +130,8 @@ private:
 
 // Takes every press inside it, so none reaches what lies behind.
 class PressGuardWidget : public SingleChildWidget {
+    Q_OBJECT
+
 public:
     using SingleChildWidget::SingleChildWidget;
 
@@ -107,6 +141,8 @@ protected:
 };
 
 class SpaceWidget : public QWidget {
+    Q_OBJECT
+
 public:
     explicit SpaceWidget(QWidget* parent = nullptr);
     QSize sizeHint() const override { return {0, 0}; }

@@ -9,6 +9,8 @@
 namespace yarvo {
 
 class ProgressWidget : public QWidget {
+    Q_OBJECT
+
 public:
     ProgressWidget(const WidgetContext& context, QWidget* parent = nullptr);
     void apply(const ProgressBar& bar);

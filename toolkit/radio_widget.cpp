@@ -1,24 +1,17 @@
 #include "toolkit/radio_widget.hpp"
 
-#include <QAccessible>
-#include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
 
-#include "toolkit/keys.hpp"
 #include "toolkit/qt_colour.hpp"
-#include "toolkit/scroll_widget.hpp"
 
 namespace yarvo {
 
 RadioWidget::RadioWidget(const WidgetContext& context, QWidget* parent)
-    : QWidget(parent), context_(context) {
+    : ControlWidget(context, Fires::OnPress, parent) {
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
-    setAttribute(Qt::WA_Hover);
-    setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::StrongFocus);
 }
 
 int RadioWidget::label_offset() {
@@ -36,13 +29,9 @@ void RadioWidget::apply(const RadioOption& option) {
     }
     update();
     // A new question reuses the widget: a screen reader hears of it here.
-    if (relabelled) {
-        QAccessibleEvent event(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    }
+    set_control(option.label, option.event);
     if (described) {
-        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&event);
+        announce(QAccessible::DescriptionChanged);
     }
     if (marked) {
         QAccessible::State changed;
@@ -66,7 +55,7 @@ int RadioWidget::heightForWidth(int width) const {
 }
 
 void RadioWidget::paintEvent(QPaintEvent*) {
-    const auto colours = radio_colours(context_.theme, hovered_);
+    const auto colours = radio_colours(context().theme, hovered());
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
 
@@ -86,77 +75,6 @@ void RadioWidget::paintEvent(QPaintEvent*) {
     }
     painter.setPen(to_qcolor(colours.label));
     label_.draw(painter, QPointF(label_offset(), 0), width() - label_offset());
-}
-
-void RadioWidget::enterEvent(QEnterEvent*) {
-    hovered_ = true;
-    update();
-}
-
-void RadioWidget::leaveEvent(QEvent*) {
-    hovered_ = false;
-    update();
-}
-
-void RadioWidget::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    activate();
-}
-
-void RadioWidget::activate() {
-    context_.raise(option_.event);
-}
-
-RadioWidget* RadioWidget::neighbour(bool below) const {
-    RadioWidget* found = nullptr;
-    if (!parentWidget()) {
-        return found;
-    }
-    for (auto* other : parentWidget()->findChildren<RadioWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (other == this || !other->isVisible()) {
-            continue;
-        }
-        const int y = other->y();
-        const bool beyond = below ? y > this->y() : y < this->y();
-        if (beyond && (!found || (below ? y < found->y() : y > found->y()))) {
-            found = other;
-        }
-    }
-    return found;
-}
-
-void RadioWidget::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
-        const bool below = event->key() == Qt::Key_Down;
-        if (auto* next = neighbour(below)) {
-            next->setFocus(below ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-        }
-        return;
-    }
-    if (!is_activation(*event)) {
-        event->ignore();
-        return;
-    }
-    // A held key would answer questions the user has not read.
-    if (!event->isAutoRepeat()) {
-        activate();
-    }
-}
-
-void RadioWidget::focusInEvent(QFocusEvent* event) {
-    if (by_keyboard(event->reason())) {
-        reveal(*this);
-    }
-}
-
-void RadioWidget::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::EnabledChange && !isEnabled()) {
-        hovered_ = false;
-    }
-    QWidget::changeEvent(event);
 }
 
 }  // namespace yarvo

@@ -1,23 +1,21 @@
 // A radio option: circle, gap and a wrapping label; raises its event as soon
 // as it is pressed anywhere on it, or on Space or Enter while it has the
-// focus. Up and Down move the focus to the option above or below.
+// focus. The column that holds it moves the focus on Up and Down.
 #pragma once
 
-#include <QWidget>
-
-#include "toolkit/event_sink.hpp"
+#include "toolkit/control_widget.hpp"
 #include "toolkit/text_widget.hpp"
 #include "ui/element.hpp"
 
 namespace yarvo {
 
-class RadioWidget : public QWidget {
+class RadioWidget : public ControlWidget {
+    Q_OBJECT
+
 public:
     RadioWidget(const WidgetContext& context, QWidget* parent = nullptr);
     void apply(const RadioOption& option);
     const RadioOption& option() const { return option_; }
-    // What a press does; also the accessible press.
-    void activate();
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -26,22 +24,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     static int label_offset();
-    // The option next to this one in the list, above or below; null at an end.
-    RadioWidget* neighbour(bool below) const;
 
-    WidgetContext context_;
     RadioOption option_;
     mutable WrappedText label_;
-    bool hovered_ = false;
 };
 
 }  // namespace yarvo

@@ -1,42 +1,9 @@
 #include "toolkit/renderer.hpp"
 
-#include "toolkit/button_widget.hpp"
-#include "toolkit/image_widget.hpp"
-#include "toolkit/progress_widget.hpp"
-#include "toolkit/radio_widget.hpp"
-#include "toolkit/scroll_widget.hpp"
-#include "toolkit/text_widget.hpp"
+#include "toolkit/element_kinds.hpp"
 
 namespace yarvo {
 namespace {
-
-template <class... Handlers>
-struct overloaded : Handlers... {
-    using Handlers::operator()...;
-};
-// clang 14 deduces no aggregate's arguments by itself.
-template <class... Handlers>
-overloaded(Handlers...) -> overloaded<Handlers...>;
-
-std::vector<const Element*> children_of(const Element& element) {
-    return std::visit(
-        [](const auto& kind) -> std::vector<const Element*> {
-            using Kind = std::decay_t<decltype(kind)>;
-            std::vector<const Element*> children;
-            if constexpr (std::is_same_v<Kind, Row> || std::is_same_v<Kind, Column>) {
-                for (const auto& child : kind.children) children.push_back(&child);
-            } else if constexpr (std::is_same_v<Kind, Stack>) {
-                for (const auto& layer : kind.layers) children.push_back(&layer);
-            } else if constexpr (std::is_same_v<Kind, Container> ||
-                                 std::is_same_v<Kind, Scrollable> ||
-                                 std::is_same_v<Kind, PressArea> ||
-                                 std::is_same_v<Kind, PressGuard>) {
-                children.push_back(&*kind.child);
-            }
-            return children;
-        },
-        element.kind);
-}
 
 // The root's layers: a stack's own, or the root alone.
 std::vector<const Element*> layers_of(const Element& root) {
@@ -44,43 +11,6 @@ std::vector<const Element*> layers_of(const Element& root) {
         return children_of(root);
     }
     return {&root};
-}
-
-QWidget* create_widget(const Element& element, const WidgetContext& context) {
-    return std::visit(
-        overloaded{
-            [&](const Text&) -> QWidget* { return new TextWidget(context); },
-            [&](const Button&) -> QWidget* { return new ButtonWidget(context); },
-            [&](const RadioOption&) -> QWidget* { return new RadioWidget(context); },
-            [&](const ProgressBar&) -> QWidget* { return new ProgressWidget(context); },
-            [&](const Space&) -> QWidget* { return new SpaceWidget; },
-            [&](const Row&) -> QWidget* { return new LinearWidget(Qt::Horizontal); },
-            [&](const Column&) -> QWidget* { return new LinearWidget(Qt::Vertical); },
-            [&](const Container&) -> QWidget* { return new ContainerWidget(context); },
-            [&](const Scrollable&) -> QWidget* { return new ScrollWidget(context); },
-            [&](const Image&) -> QWidget* { return new ImageWidget; },
-            [&](const Stack&) -> QWidget* { return new StackWidget; },
-            [&](const PressArea&) -> QWidget* { return new PressAreaWidget(context); },
-            [&](const PressGuard&) -> QWidget* { return new PressGuardWidget; },
-        },
-        element.kind);
-}
-
-// Each widget was made for its element's kind, so the casts hold.
-void apply_element(QWidget* widget, const Element& element) {
-    std::visit(overloaded{
-                   [&](const Text& k) { static_cast<TextWidget*>(widget)->apply(k); },
-                   [&](const Button& k) { static_cast<ButtonWidget*>(widget)->apply(k); },
-                   [&](const RadioOption& k) { static_cast<RadioWidget*>(widget)->apply(k); },
-                   [&](const ProgressBar& k) { static_cast<ProgressWidget*>(widget)->apply(k); },
-                   [&](const Row& k) { static_cast<LinearWidget*>(widget)->apply(k.layout); },
-                   [&](const Column& k) { static_cast<LinearWidget*>(widget)->apply(k.layout); },
-                   [&](const Container& k) { static_cast<ContainerWidget*>(widget)->apply(k); },
-                   [&](const Image& k) { static_cast<ImageWidget*>(widget)->apply(k); },
-                   [&](const PressArea& k) { static_cast<PressAreaWidget*>(widget)->apply(k); },
-                   [](const auto&) {},
-               },
-               element.kind);
 }
 
 Composite* composite(QWidget* widget) {
@@ -138,8 +68,8 @@ void Renderer::collect_controls(const Node& node, std::vector<QWidget*>& found) 
 }
 
 Renderer::Node Renderer::build(const Element& element) {
-    Node node{create_widget(element, context_), {}};
-    apply_element(node.widget, element);
+    Node node{make_widget(element, context_), {}};
+    update_widget(*node.widget, element);
     for (const auto* child : children_of(element)) {
         node.children.push_back(build(*child));
     }
@@ -152,7 +82,7 @@ Renderer::Node Renderer::reconcile(Node node, const Element& old, const Element&
         retire(node);
         return build(next);
     }
-    apply_element(node.widget, next);
+    update_widget(*node.widget, next);
     const auto old_children = children_of(old);
     const auto next_children = children_of(next);
     std::vector<Node> children;

@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QVBoxLayout>
-#include <tuple>
 
 #include "toolkit/accessibility.hpp"
 #include "toolkit/focus_ring.hpp"
@@ -14,10 +13,11 @@
 namespace yarvo {
 namespace {
 
-// What a screen shows of the state; when it changes, the screen is out of date.
-auto shown(const TestState& state) {
-    return std::make_tuple(state.position, state.about_open, state.answers, state.selected_option);
-}
+// Laying out asks again for the widgets it resized, a level of nesting a pass,
+// and a scroll area re-deciding its bar asks at every pass, so the flush is
+// bounded, not run dry. The latency figures were measured with three; the
+// widget tests also pass with one.
+constexpr int layout_passes = 3;
 
 }  // namespace
 
@@ -55,11 +55,10 @@ void Runner::apply_batch() {
     const auto batch = std::move(pending_);
     pending_.clear();
     for (const auto& event : batch) {
-        const auto before = shown(state_);
         program_.update(state_, event);
         // Later presses of this batch were aimed at the screen just left, and
         // could answer a question the user has not seen.
-        if (shown(state_) != before) {
+        if (!program_.same_screen(*shown_, state_)) {
             break;
         }
     }
@@ -74,13 +73,13 @@ void Runner::rebuild() {
     }
     const std::size_t layers_before = renderer_->layer_count();
     QWidget* focused_before = QApplication::focusWidget();
-    const bool new_screen = shown_position_ != state_.position;
-    shown_position_ = state_.position;
+    const bool new_screen = !shown_ || !program_.same_screen(*shown_, state_);
+    shown_ = state_;
     renderer_->render(program_.view(state_));
     // Lay the new widgets out and mark them for painting now, before the frame
     // already asked for is painted: else it shows them unplaced, and each
     // widget shown asks for a later repaint of itself, a second whole frame.
-    for (int pass = 0; pass < 3; ++pass) {
+    for (int pass = 0; pass < layout_passes; ++pass) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);

@@ -21,12 +21,15 @@ namespace yarvo {
 class Renderer;
 class StackWidget;
 
-// The four operations the program hands to the toolkit.
+// The operations the program hands to the toolkit, which never looks inside
+// the state itself.
 struct Program {
     std::function<TestState()> create_state;
     std::function<void(TestState&, const TestEvent&)> update;
     std::function<Element(const TestState&)> view;
     std::function<std::string(const TestState&)> title;
+    // Whether two states show the same screen: a press is meant for one screen.
+    std::function<bool(const TestState&, const TestState&)> same_screen;
 };
 
 class Runner : public QObject {
@@ -50,8 +53,8 @@ private:
     std::unique_ptr<Renderer> renderer_;
     std::vector<TestEvent> pending_;
     std::string title_;
-    std::optional<std::size_t> shown_position_;
-    QPointer<QWidget> opener_;  // had the focus when the top layer opened
+    std::optional<TestState> shown_;  // the state the screen on view was built from
+    QPointer<QWidget> opener_;        // had the focus when the top layer opened
 };
 
 }  // namespace yarvo

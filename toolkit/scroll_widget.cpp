@@ -8,14 +8,8 @@
 #include "toolkit/qt_colour.hpp"
 
 namespace yarvo {
-namespace {
-
-constexpr double shortest_scroller = 20;
-
-}  // namespace
-
 ScrollBarWidget::ScrollBarWidget(const WidgetContext& context, QWidget* parent)
-    : QScrollBar(Qt::Vertical, parent), context_(context) {
+    : Hover(Qt::Vertical, parent), context_(context) {
     setAttribute(Qt::WA_Hover);
     // QScrollBar calls itself opaque, and only some styles (Fusion) undo that;
     // the rounded rail leaves its corners to the background beneath.
@@ -27,14 +21,14 @@ ScrollBarWidget::ScrollBarWidget(const WidgetContext& context, QWidget* parent)
 
 // A bar whose hint is empty is never shown.
 QSize ScrollBarWidget::sizeHint() const {
-    return {int(metrics.scroll_bar_width), int(2 * shortest_scroller)};
+    return {int(metrics.scroll_bar_width), int(2 * metrics.shortest_scroller)};
 }
 
 QRectF ScrollBarWidget::scroller_rect() const {
     const double track = height() - 2 * metrics.scroll_bar_margin;
     const double span = double(maximum() - minimum()) + pageStep();
     const double length =
-        span > 0 ? std::clamp(track * pageStep() / span, shortest_scroller, track) : track;
+        span > 0 ? std::clamp(track * pageStep() / span, metrics.shortest_scroller, track) : track;
     const double travel = track - length;
     const double share =
         maximum() > minimum() ? double(value() - minimum()) / (maximum() - minimum()) : 0;
@@ -53,23 +47,13 @@ int ScrollBarWidget::value_at(double scroller_top) const {
 }
 
 void ScrollBarWidget::paintEvent(QPaintEvent*) {
-    const auto state = dragging_  ? ScrollBarState::Dragged
-                       : hovered_ ? ScrollBarState::Hovered
-                                  : ScrollBarState::Normal;
+    const auto state = dragging_   ? ScrollBarState::Dragged
+                       : hovered() ? ScrollBarState::Hovered
+                                   : ScrollBarState::Normal;
     const auto colours = scroll_bar_colours(context_.theme, state);
     QPainter painter(this);
     fill_rounded(painter, rect(), colours.rail);
     fill_rounded(painter, scroller_rect(), colours.scroller);
-}
-
-void ScrollBarWidget::enterEvent(QEnterEvent*) {
-    hovered_ = true;
-    update();
-}
-
-void ScrollBarWidget::leaveEvent(QEvent*) {
-    hovered_ = false;
-    update();
 }
 
 void ScrollBarWidget::mousePressEvent(QMouseEvent* event) {
@@ -174,8 +158,8 @@ void ScrollWidget::set_children(const std::vector<QWidget*>& children,
 
 void reveal(QWidget& widget) {
     for (auto* ancestor = widget.parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
-        if (auto* area = dynamic_cast<QScrollArea*>(ancestor)) {
-            area->ensureWidgetVisible(&widget, 0, int(metrics.screen_padding));
+        if (auto* area = qobject_cast<QScrollArea*>(ancestor)) {
+            area->ensureWidgetVisible(&widget, 0, int(metrics.reveal_margin));
             return;
         }
     }

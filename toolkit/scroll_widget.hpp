@@ -8,11 +8,14 @@
 
 #include "toolkit/composite.hpp"
 #include "toolkit/event_sink.hpp"
+#include "toolkit/hover.hpp"
 #include "ui/element.hpp"
 
 namespace yarvo {
 
-class ScrollBarWidget : public QScrollBar {
+class ScrollBarWidget : public Hover<QScrollBar> {
+    Q_OBJECT
+
 public:
     ScrollBarWidget(const WidgetContext& context, QWidget* parent = nullptr);
 
@@ -20,8 +23,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -31,12 +32,13 @@ private:
     int value_at(double scroller_top) const;
 
     WidgetContext context_;
-    bool hovered_ = false;
     bool dragging_ = false;
     double grab_offset_ = 0;  // pointer position within the scroller while dragged
 };
 
 class ScrollWidget : public QScrollArea, public Composite {
+    Q_OBJECT
+
 public:
     ScrollWidget(const WidgetContext& context, QWidget* parent = nullptr);
 

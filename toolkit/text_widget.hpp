@@ -63,6 +63,8 @@ private:
 };
 
 class TextWidget : public QWidget {
+    Q_OBJECT
+
 public:
     TextWidget(const WidgetContext& context, QWidget* parent = nullptr);
     void apply(const Text& text);

@@ -44,7 +44,7 @@ Element about_box(std::string picture_path) {
 
     Column panel = column(
         {
-            centred(text("Yarvo 职业性格测试", metrics.about_heading_text_size)),
+            centred(heading("Yarvo 职业性格测试", metrics.about_heading_text_size)),
             std::move(first),
             centred(
                 Container{.child = Image{std::move(picture_path), metrics.about_picture_width}}),

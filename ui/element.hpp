@@ -93,11 +93,15 @@ struct Padding {
 
 // [SECTION] Kinds
 
+// What assistive tools are told a text is.
+enum class TextRole { Body, Heading };
+
 // Wraps within the width it is given; lines 1.3 × size apart.
 struct Text {
     std::string content;
     double size = metrics.default_text_size;
     bool selectable = false;  // by the mouse, for copying
+    TextRole role = TextRole::Body;
 
     friend bool operator==(const Text&, const Text&) = default;
 };
@@ -239,6 +243,10 @@ Child::Child(Kind&& kind) : Child(Element(std::forward<Kind>(kind))) {}
 
 inline Text text(std::string content, double size = metrics.default_text_size) {
     return {std::move(content), size};
+}
+// The heading of a screen or a panel.
+inline Text heading(std::string content, double size) {
+    return {std::move(content), size, false, TextRole::Heading};
 }
 // Read-only text that the mouse can select and copy.
 inline Text selectable_text(std::string content, double size = metrics.default_text_size) {

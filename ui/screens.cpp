@@ -9,8 +9,8 @@
 namespace yarvo {
 namespace {
 
-// The bar always counts to 91, whatever the bank holds.
-constexpr std::size_t progress_end = 91;
+// The bar always counts to all the questions, whatever the bank holds.
+constexpr std::size_t progress_end = question_total;
 
 Column question_content(const TestState& state) {
     const auto& q = state.current_question;
@@ -62,7 +62,7 @@ Row about_row(const TestState& state) {
 }  // namespace
 
 Column title_column(std::string heading) {
-    return column({text(std::move(heading), metrics.heading_text_size)},
+    return column({yarvo::heading(std::move(heading), metrics.heading_text_size)},
                   {.spacing = metrics.heading_column_spacing});
 }
 

@@ -13,7 +13,7 @@ namespace yarvo {
 // the about panel laid over it while it is open.
 Element build_screen(const TestState& state);
 
-// A heading at size 50 in a column that spaces what is added after it by 20.
+// A heading at the heading size in a column that spaces what is added after it by 20.
 Column title_column(std::string heading);
 
 // A button in the primary look with padding 12 × 24; callers set the event.

@@ -179,9 +179,8 @@ Colour backdrop_fill() {
     return {0, 0, 0, 0.8};
 }
 
-Theme choose_theme(PreferenceReading reading) {
-    const bool dark = reading.kind == PreferenceReading::Kind::Number32 && reading.value == 0;
-    return dark ? Theme::Dark : Theme::Light;
+Theme choose_theme(std::optional<std::uint32_t> preference) {
+    return preference == 0u ? Theme::Dark : Theme::Light;
 }
 
 }  // namespace yarvo

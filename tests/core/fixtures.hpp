@@ -26,16 +26,24 @@ inline TestState seeded_state(std::uint64_t seed = 1) {
     return create_test_state(build_question_bank(generator));
 }
 
-// All 91 answers, with the first `counts[b]` positions of block b answered A (1)
-// and the rest B (0).
-inline std::map<std::size_t, AnswerValue> answers_with_counts(std::array<std::size_t, 4> counts) {
+// The answers that give a type: in each block b (E/I, S/N, T/F, J/P) the first
+// a_counts[b] questions answered with option A (1), the rest with B (0).
+using ACounts = std::array<std::size_t, dimension_blocks.size()>;
+
+// Every axis left undecided: a report of all sixteen candidates.
+inline constexpr ACounts sixteen_candidates{10, 13, 10, 12};
+
+// The answer at position, which lies before question_total.
+inline AnswerValue answer_for(const ACounts& a_counts, std::size_t position) {
+    std::size_t b = 0;
+    while (position >= dimension_blocks[b].end) ++b;
+    return position - dimension_blocks[b].first < a_counts[b] ? 1u : 0u;
+}
+
+// All the answers at once.
+inline std::map<std::size_t, AnswerValue> answers_with_counts(const ACounts& a_counts) {
     std::map<std::size_t, AnswerValue> answers;
-    for (std::size_t b = 0; b < dimension_blocks.size(); ++b) {
-        const auto& block = dimension_blocks[b];
-        for (auto p = block.first; p < block.end; ++p) {
-            answers[p] = p - block.first < counts[b] ? 1u : 0u;
-        }
-    }
+    for (std::size_t p = 0; p < question_total; ++p) answers[p] = answer_for(a_counts, p);
     return answers;
 }
 

@@ -24,6 +24,7 @@
 #include <thread>
 
 #include "platform/app_colour_preference.hpp"
+#include "ui/style.hpp"
 
 namespace yarvo {
 namespace {
@@ -274,7 +275,7 @@ TEST_P(PortalPreference, ReadsTheDesktopColourScheme) {
     if (row.kind == Kind::Number32) {
         EXPECT_EQ(reading.value, row.value);
     }
-    EXPECT_EQ(choose_theme(reading), row.theme);
+    EXPECT_EQ(choose_theme(reading.number()), row.theme);
     EXPECT_LT(took, std::chrono::seconds(1));
 }
 
@@ -352,11 +353,11 @@ TEST(AppTheme, ReadsOnceAndKeepsTheTheme) {
         const SessionBus bus(dir.path());
         const SettingsService service(bus.address(), Answer::ReadOne, 1);
         const ScopedEnv address("DBUS_SESSION_BUS_ADDRESS", bus.address().c_str());
-        EXPECT_EQ(app_theme(), Theme::Dark);
+        EXPECT_EQ(app_colour_preference().number(), 0u);
     }
     const ScopedEnv address("DBUS_SESSION_BUS_ADDRESS", nullptr);
     const ScopedEnv runtime_dir("XDG_RUNTIME_DIR", nullptr);
-    EXPECT_EQ(app_theme(), Theme::Dark);
+    EXPECT_EQ(app_colour_preference().number(), 0u);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/app_colour_preference.hpp"
+#include "ui/style.hpp"
 
 namespace yarvo {
 namespace {
@@ -55,7 +56,7 @@ TEST(RegistryPreference, ReadsAppsUseLightTheme) {
         if (row.kind == Kind::Number32) {
             EXPECT_EQ(reading.value, row.number);
         }
-        EXPECT_EQ(choose_theme(reading), row.theme);
+        EXPECT_EQ(choose_theme(reading.number()), row.theme);
     }
 }
 

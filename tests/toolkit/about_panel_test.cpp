@@ -125,9 +125,9 @@ TEST(AboutPanelWidgets, MissingPictureLeavesTheRestOfThePanel) {
         ShownWindow shown(Theme::Light);
         shown.click("关于");
         EXPECT_TRUE(shown.state().about_open);
-        for (auto* picture : shown.shown<ImageWidget>()) {
-            EXPECT_EQ(picture->size(), QSize(0, 0));
-        }
+        const auto pictures = shown.shown<ImageWidget>();
+        ASSERT_EQ(pictures.size(), 1u) << "the picture's place is kept";
+        EXPECT_EQ(pictures.front()->size(), QSize(0, 0));
         EXPECT_NE(shown.button("确定"), nullptr);
         shown.click("确定");
         EXPECT_FALSE(shown.state().about_open);
@@ -168,11 +168,11 @@ TEST(AboutPanelWidgets, CentresHeadingPictureAndOkAndStartsParagraphsAtTheLeft) 
         return shown.top_left(widget).x() + widget->width() / 2;
     };
     bool heading_seen = false;
-    for (auto* text : shown.shown<TextWidget>()) {
-        if (text->text().size == 22) {
+    for (auto* text : box->findChildren<TextWidget*>()) {
+        if (text->text().role == TextRole::Heading) {
             heading_seen = true;
             EXPECT_NEAR(centre_of(text), box_centre, 1);
-        } else if (text->text().size == 14) {
+        } else {
             EXPECT_EQ(shown.top_left(text).x(), box_left + 10);
             EXPECT_LE(text->width(), 380);
         }

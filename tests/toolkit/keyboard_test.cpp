@@ -32,8 +32,8 @@ public:
     // What has the focus: an option's label or a button's.
     std::string focused() {
         QWidget* widget = QApplication::focusWidget();
-        if (auto* radio = dynamic_cast<RadioWidget*>(widget)) return radio->option().label;
-        if (auto* button = dynamic_cast<ButtonWidget*>(widget))
+        if (auto* radio = qobject_cast<RadioWidget*>(widget)) return radio->option().label;
+        if (auto* button = qobject_cast<ButtonWidget*>(widget))
             return button->button().label.content;
         return widget ? "another widget" : "nothing";
     }

@@ -1,15 +1,10 @@
 // Runs the widget tests in one application on the offscreen platform.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QFont>
+#include "test_application.hpp"
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QFont font(QStringLiteral("Microsoft YaHei"));
-    font.setPixelSize(16);
-    QApplication::setFont(font);
+    const yarvo::testing::TestApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

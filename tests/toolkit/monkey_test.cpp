@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFont>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -18,12 +17,11 @@
 #include <random>
 #include <sstream>
 #include <string>
-#include <typeinfo>
 
 #include "../core/testflow/running_invariants.hpp"
 #include "shown_window.hpp"
-#include "toolkit/image_widget.hpp"
-#include "toolkit/layout_widgets.hpp"
+#include "test_application.hpp"
+#include "toolkit/element_kinds.hpp"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -63,17 +61,14 @@ std::size_t live_heap() {
 // [SECTION] The widget tree as text
 
 Program copy_of(const TestState& state) {
-    return {
-        .create_state = [state] { return state; },
-        .update = update,
-        .view = build_screen,
-        .title = window_title,
-    };
+    Program program = testing::seeded_program(0);
+    program.create_state = [state] { return state; };
+    return program;
 }
 
 // A widget's children in the order its layout places them.
 std::vector<QWidget*> laid_out_children(QWidget* widget) {
-    if (auto* scroll = dynamic_cast<QScrollArea*>(widget)) {
+    if (auto* scroll = qobject_cast<QScrollArea*>(widget)) {
         return {scroll->widget()};
     }
     std::vector<QWidget*> children;
@@ -88,40 +83,43 @@ std::vector<QWidget*> laid_out_children(QWidget* widget) {
 // What an element's widget shows besides its kind and place.
 std::string shown_properties(QWidget* widget) {
     std::ostringstream out;
-    if (auto* text = dynamic_cast<TextWidget*>(widget)) {
-        out << " size " << text->text().size << " \"" << text->text().content << '"';
-    } else if (auto* button = dynamic_cast<ButtonWidget*>(widget)) {
+    if (auto* text = qobject_cast<TextWidget*>(widget)) {
+        out << " size " << text->text().size << " role " << int(text->text().role) << " \""
+            << text->text().content << '"';
+    } else if (auto* button = qobject_cast<ButtonWidget*>(widget)) {
         const auto& b = button->button();
         out << " look " << int(b.look) << " event " << b.event.index() << " size " << b.label.size
             << " \"" << b.label.content << '"';
-    } else if (auto* radio = dynamic_cast<RadioWidget*>(widget)) {
+    } else if (auto* radio = qobject_cast<RadioWidget*>(widget)) {
         const auto& o = radio->option();
         out << " value " << o.value << " selected " << o.selected << " \"" << o.label << '"';
-    } else if (auto* bar = dynamic_cast<ProgressWidget*>(widget)) {
+    } else if (auto* bar = qobject_cast<ProgressWidget*>(widget)) {
         out << " value " << bar->bar().value << " of " << bar->bar().minimum << '-'
             << bar->bar().maximum;
-    } else if (auto* container = dynamic_cast<ContainerWidget*>(widget)) {
+    } else if (auto* container = qobject_cast<ContainerWidget*>(widget)) {
         out << " look " << int(container->look());
-    } else if (auto* image = dynamic_cast<ImageWidget*>(widget)) {
+    } else if (auto* image = qobject_cast<ImageWidget*>(widget)) {
         out << " \"" << image->image().path << "\" width " << image->image().width;
-    } else if (auto* scroll = dynamic_cast<QScrollArea*>(widget)) {
+    } else if (auto* scroll = qobject_cast<QScrollArea*>(widget)) {
         out << " bar " << scroll->verticalScrollBar()->isVisible() << " range "
             << scroll->verticalScrollBar()->maximum();
     }
     return out.str();
 }
 
-// One line a widget, depth first: kind, place and size, what it shows. The
+// One line a widget, depth first: its kind by the kind table (or its Qt
+// class), place and size, what it shows. The
 // scrolled content's place moves with the offset, so only its size counts.
 void describe(QWidget* widget, bool scrolled, int depth, std::vector<std::string>& lines) {
     std::ostringstream line;
     const QRect g = widget->geometry();
-    line << std::string(std::size_t(depth) * 2, ' ') << typeid(*widget).name() << ' ';
+    line << std::string(std::size_t(depth) * 2, ' ')
+         << kind_name_of(*widget).value_or(widget->metaObject()->className()) << ' ';
     if (!scrolled) line << '@' << g.x() << ',' << g.y() << ' ';
     line << g.width() << 'x' << g.height() << (widget->isVisible() ? "" : " hidden")
          << shown_properties(widget);
     lines.push_back(line.str());
-    const bool scroll = dynamic_cast<QScrollArea*>(widget) != nullptr;
+    const bool scroll = qobject_cast<QScrollArea*>(widget) != nullptr;
     for (auto* child : laid_out_children(widget)) describe(child, scroll, depth + 1, lines);
 }
 
@@ -295,8 +293,8 @@ private:
     std::vector<QWidget*> controls() {
         std::vector<QWidget*> found;
         for (auto* w : shown_->shown<QWidget>()) {
-            if (dynamic_cast<ButtonWidget*>(w) || dynamic_cast<RadioWidget*>(w) ||
-                dynamic_cast<ScrollBarWidget*>(w) || dynamic_cast<PressGuardWidget*>(w)) {
+            if (qobject_cast<ButtonWidget*>(w) || qobject_cast<RadioWidget*>(w) ||
+                qobject_cast<ScrollBarWidget*>(w) || qobject_cast<PressGuardWidget*>(w)) {
                 found.push_back(w);
             }
         }
@@ -489,11 +487,7 @@ std::optional<long long> flag(std::string_view argument, std::string_view name) 
 }  // namespace yarvo
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QFont font(QStringLiteral("Microsoft YaHei"));
-    font.setPixelSize(16);
-    QApplication::setFont(font);
+    const yarvo::testing::TestApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     auto& settings = yarvo::settings;
     settings.program = argv[0];

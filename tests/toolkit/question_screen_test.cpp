@@ -41,11 +41,13 @@ TEST(QuestionScreenWidgets, BackRestoresTheMarkAndContinueShowsOnlyWhenAnswered)
     shown.click("返回");
     EXPECT_EQ(shown.state().position, 0u);
     ASSERT_NE(shown.button("继续"), nullptr);
+    ASSERT_EQ(shown.shown<RadioWidget>().size(), 2u);
     for (auto* radio : shown.shown<RadioWidget>()) {
         EXPECT_EQ(radio->option().selected, radio->option().value == 1u);
     }
     shown.click("继续");
     EXPECT_EQ(shown.state().position, 1u);
+    ASSERT_EQ(shown.shown<RadioWidget>().size(), 2u);
     for (auto* radio : shown.shown<RadioWidget>()) {
         EXPECT_FALSE(radio->option().selected);
     }
@@ -172,15 +174,15 @@ TEST_P(ColourTest, RadioCircleHoverAndMark) {
     enter(radio);
     expect_colour(shown.pixel(radio, circle_centre), roles.primary_weak.colour, "hovered");
 
-    shown.choose(radio->option().value);
+    const AnswerValue chosen = radio->option().value;
+    shown.choose(chosen);
     shown.click("返回");
-    for (auto* option : shown.shown<RadioWidget>()) {
-        if (option->option().selected) {
-            enter(option);
-            expect_colour(shown.pixel(option, circle_centre), roles.primary_strong.colour,
-                          "the dot stays while hovered");
-        }
-    }
+    auto* marked = shown.option(chosen);
+    ASSERT_NE(marked, nullptr);
+    ASSERT_TRUE(marked->option().selected) << "Back restores the mark";
+    enter(marked);
+    expect_colour(shown.pixel(marked, circle_centre), roles.primary_strong.colour,
+                  "the dot stays while hovered");
 }
 
 TEST_P(ColourTest, ProgressBarTrackAndFill) {
@@ -200,7 +202,7 @@ TEST_P(ColourTest, ScrollBarRailAndScrollerInEachState) {
     const auto roles = derived_roles(theme);
     ShownWindow shown(theme, {1024, 300});
     auto* bar =
-        dynamic_cast<ScrollBarWidget*>(shown.shown<ScrollWidget>().front()->verticalScrollBar());
+        qobject_cast<ScrollBarWidget*>(shown.shown<ScrollWidget>().front()->verticalScrollBar());
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->width(), 10);
     const QPoint on_scroller(5, 5);

@@ -11,23 +11,19 @@ namespace {
 
 using testing::ShownWindow;
 
-// Answers every question through the options on screen: in each block, the
-// first a_counts[b] questions with option A, the rest with option B.
+// Answers every question through the options on screen, as a_counts says.
 // Every screen on the way is checked for texts cut short.
-void answer_all(ShownWindow& shown, std::array<std::size_t, 4> a_counts) {
+void answer_all(ShownWindow& shown, const testing::ACounts& a_counts) {
     while (!is_complete(shown.state())) {
         shown.expect_nothing_cut_off();
-        const auto p = shown.state().position;
-        std::size_t b = 0;
-        while (p >= dimension_blocks[b].end) ++b;
-        shown.choose(p - dimension_blocks[b].first < a_counts[b] ? 1u : 0u);
+        shown.choose(testing::answer_for(a_counts, shown.state().position));
     }
     shown.expect_nothing_cut_off();
 }
 
 TextWidget* heading(ShownWindow& shown) {
     for (auto* text : shown.shown<TextWidget>()) {
-        if (text->text().size == 50) return text;
+        if (text->text().role == TextRole::Heading) return text;
     }
     return nullptr;
 }
@@ -49,7 +45,7 @@ TEST(WholeRun, FromTheFirstQuestionToTheReport) {
 // Sixteen candidates make a long report; About waits at its very end.
 TEST(WholeRun, SixteenCandidatesScrollToTheAboutButton) {
     ShownWindow shown(Theme::Dark);
-    answer_all(shown, {10, 13, 10, 12});
+    answer_all(shown, testing::sixteen_candidates);
     std::string titles;
     for (TypeIndex i = 16; i-- > 0;) titles += std::string(type_title(i)) + "\n";
     ASSERT_NE(heading(shown), nullptr);

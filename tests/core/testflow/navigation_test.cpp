@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "fixtures.hpp"
 #include "testflow/update.hpp"
 
@@ -29,7 +31,7 @@ TEST(Navigation, LastQuestionHasPreviousButNoNext) {
 
 TEST(Navigation, NoPreviousOnceComplete) {
     auto state = at_position(90);
-    state.position = 91;
+    state.position = question_total;
     EXPECT_EQ(previous_question(state), std::nullopt);
 }
 
@@ -46,17 +48,21 @@ TEST(Navigation, BackFromFiveReachesTheFirstQuestionAndStops) {
     EXPECT_EQ(state, before);
 }
 
-// The two questions sharing a stem are told apart by their options and weights.
+// Questions sharing a stem are told apart by their options and weights.
 TEST(Navigation, SharedStemIsFoundAtItsOwnPosition) {
     const auto bank = testing::seeded_state().questions;
+    std::size_t shared = 0;
     for (std::size_t p = 1; p + 1 < bank.size(); ++p) {
-        if (bank[p].stem != "你更喜欢：") {
+        const auto same_stem = [&](const Question& q) { return q.stem == bank[p].stem; };
+        if (std::count_if(bank.begin(), bank.end(), same_stem) < 2) {
             continue;
         }
+        ++shared;
         const auto state = at_position(p);
         EXPECT_EQ(previous_question(state), bank[p - 1]) << p;
         EXPECT_EQ(next_question(state), bank[p + 1]) << p;
     }
+    EXPECT_GE(shared, 2u) << "no two questions between the ends share a stem";
 }
 
 TEST(NavigationDeathTest, QuestionOutsideTheBankStops) {

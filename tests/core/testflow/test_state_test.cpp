@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace yarvo {
 namespace {
 
@@ -35,6 +37,23 @@ TEST(TestState, WindowTitle) {
     EXPECT_EQ(window_title(state), "yarvo职业性格测试 1.0  第1-91道测试题");
     state.progress_text = "恭喜您，已经完成测试";
     EXPECT_EQ(window_title(state), "yarvo职业性格测试 1.0  恭喜您，已经完成测试");
+}
+
+// A press is meant for the screen it landed on: these make another screen.
+TEST(TestState, SameScreenUntilTheQuestionAMarkOrThePanelChanges) {
+    const auto state = create_test_state();
+    EXPECT_TRUE(same_screen(state, state));
+    const std::function<void(TestState&)> changes[] = {
+        [](TestState& s) { s.position = 1; },
+        [](TestState& s) { s.answers[0] = 1; },
+        [](TestState& s) { s.selected_option = 0; },
+        [](TestState& s) { s.about_open = true; },
+    };
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        auto other = state;
+        changes[i](other);
+        EXPECT_FALSE(same_screen(state, other)) << "change " << i;
+    }
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ TEST(Update, LastQuestionCompletesByAnswerOrByContinue) {
 // After completion only the about panel responds; the test never completes twice.
 TEST(Update, CompleteTestIgnoresAllButTheAboutPanel) {
     auto state = seeded_state();
-    for (int i = 0; i < 91; ++i) update(state, OptionChosen{1});
+    for (std::size_t i = 0; i < question_total; ++i) update(state, OptionChosen{1});
     const auto done = state;
     for (const TestEvent event : {TestEvent{OptionChosen{0}}, TestEvent{OptionChosen{1}},
                                   TestEvent{NextQuestion{}}, TestEvent{PreviousQuestion{}}}) {
@@ -110,13 +110,10 @@ TEST(Update, CompleteTestIgnoresAllButTheAboutPanel) {
 TEST(Update, WholeRunEndsInTheExpectedReport) {
     auto state = seeded_state(42);
     EXPECT_EQ(window_title(state), "yarvo职业性格测试 1.0  第1-91道测试题");
-    const std::array<std::size_t, 4> a_counts{10, 5, 12, 20};  // E/I open, N, T/F open, J
-    for (std::size_t p = 0; p < 91; ++p) {
-        const auto block = std::find_if(dimension_blocks.begin(), dimension_blocks.end(),
-                                        [&](const auto& b) { return p < b.end; });
-        const auto b = static_cast<std::size_t>(block - dimension_blocks.begin());
+    const testing::ACounts a_counts{10, 5, 12, 20};  // E/I open, N, T/F open, J
+    for (std::size_t p = 0; p < question_total; ++p) {
         ASSERT_EQ(state.position, p);
-        update(state, OptionChosen{p - block->first < a_counts[b] ? 1u : 0u});
+        update(state, OptionChosen{testing::answer_for(a_counts, p)});
     }
     ASSERT_TRUE(is_complete(state));
     EXPECT_EQ(window_title(state), "yarvo职业性格测试 1.0  恭喜您，已经完成测试");

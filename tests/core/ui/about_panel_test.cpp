@@ -33,9 +33,9 @@ TEST(AboutPanel, BoxHoldsItsRowsAndTexts) {
     for (const std::size_t centred : {0u, 2u, 4u}) {
         EXPECT_EQ(panel.children[centred].as<Row>().layout.width, Length::fill()) << centred;
     }
-    const auto& heading = panel.children[0].as<Row>().children;
-    ASSERT_EQ(heading.size(), 3u);
-    EXPECT_EQ(heading[1], Element(text("Yarvo 职业性格测试", 22)));
+    const auto& heading_row = panel.children[0].as<Row>().children;
+    ASSERT_EQ(heading_row.size(), 3u);
+    EXPECT_EQ(heading_row[1], Element(heading("Yarvo 职业性格测试", 22)));
 
     EXPECT_EQ(paragraphs(panel.children[1].as<Column>()),
               (std::vector<std::string>{

@@ -13,13 +13,17 @@ namespace {
 using testing::row_outline;
 using testing::screen_parts;
 
-TestState completed(std::array<std::size_t, 4> a_counts) {
+// The type titles: the report's heading, selectable like its other texts.
+Text selectable_heading(std::string content) {
+    Text titles = heading(std::move(content), 50);
+    titles.selectable = true;
+    return titles;
+}
+
+TestState completed(const testing::ACounts& a_counts) {
     auto state = testing::seeded_state();
-    for (std::size_t b = 0; b < 4; ++b) {
-        const auto& block = dimension_blocks[b];
-        for (auto p = block.first; p < block.end; ++p) {
-            update(state, OptionChosen{p - block.first < a_counts[b] ? 1u : 0u});
-        }
+    for (std::size_t p = 0; p < question_total; ++p) {
+        update(state, OptionChosen{testing::answer_for(a_counts, p)});
     }
     EXPECT_TRUE(is_complete(state));
     return state;
@@ -27,7 +31,7 @@ TestState completed(std::array<std::size_t, 4> a_counts) {
 
 struct ReportCase {
     const char* name;
-    std::array<std::size_t, 4> a_counts;
+    testing::ACounts a_counts;
     std::size_t title_lines;
 };
 
@@ -43,7 +47,7 @@ TEST_P(ReportScreen, ShowsTheThreeTextsThenOnlyAbout) {
     const auto parts = screen_parts(screen);
     EXPECT_EQ(parts.progress, nullptr);
     EXPECT_EQ(parts.content->children,
-              (std::vector<Element>{selectable_text(state.report.type_titles_text, 50),
+              (std::vector<Element>{selectable_heading(state.report.type_titles_text),
                                     selectable_text(state.report.temperament_text, 16),
                                     selectable_text(state.report.profile_text, 16)}));
     EXPECT_EQ(parts.content->layout.align, Alignment::Start);
@@ -60,13 +64,13 @@ TEST_P(ReportScreen, ShowsTheThreeTextsThenOnlyAbout) {
 INSTANTIATE_TEST_SUITE_P(Candidates, ReportScreen,
                          ::testing::Values(ReportCase{"one", {21, 26, 21, 23}, 1},
                                            ReportCase{"four", {10, 26, 12, 23}, 4},
-                                           ReportCase{"sixteen", {10, 13, 10, 12}, 16}),
+                                           ReportCase{"sixteen", testing::sixteen_candidates, 16}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ReportScreen, OneCandidateHeading) {
     const auto state = completed({21, 26, 21, 23});
     EXPECT_EQ(screen_parts(build_screen(state)).content->children[0],
-              Element(selectable_text("ISTJ 检查员\n", 50)));
+              Element(selectable_heading("ISTJ 检查员\n")));
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ TEST(QuestionScreen, FirstQuestionTree) {
         .child = Scrollable{Container{
             .child = column(
                 {
-                    column({text("第1-91道测试题", 50), text(q.stem),
+                    column({heading("第1-91道测试题", 50), text(q.stem),
                             column({RadioOption{q.option_b, 0, false, OptionChosen{0}, q.stem},
                                     RadioOption{q.option_a, 1, false, OptionChosen{1}, q.stem}},
                                    {.spacing = 20})},
@@ -141,7 +141,7 @@ TEST(QuestionScreen, LastQuestion) {
     for (int i = 0; i < 90; ++i) update(state, OptionChosen{1});
     const auto screen = build_screen(state);
     const auto parts = screen_parts(screen);
-    EXPECT_EQ(parts.content->children[0], Element(text("第91-91道测试题", 50)));
+    EXPECT_EQ(parts.content->children[0], Element(heading("第91-91道测试题", 50)));
     EXPECT_EQ(shown_options(*parts.content), b_then_a(state.questions[90], std::nullopt));
     EXPECT_EQ(parts.progress->value, 90);
     EXPECT_EQ(parts.progress->maximum, 91);

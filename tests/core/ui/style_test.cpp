@@ -180,23 +180,17 @@ TEST(Style, OtherLooksInTheirStates) {
     EXPECT_EQ(hex(backdrop_fill()), "#000000CC");
 }
 
+// No number: the preference is missing, of another type or unreadable.
 TEST(Style, ChooseThemeIsDarkOnlyForTheNumberZero) {
-    using Kind = PreferenceReading::Kind;
     const struct {
-        PreferenceReading reading;
+        std::optional<std::uint32_t> preference;
         Theme expected;
     } rows[] = {
-        {{Kind::Missing, 0}, Theme::Light},
-        {{Kind::Number32, 0}, Theme::Dark},
-        {{Kind::Number32, 1}, Theme::Light},
-        {{Kind::Number32, 2}, Theme::Light},
-        {{Kind::Number32, 0xFFFFFFFF}, Theme::Light},
-        {{Kind::OtherType, 0}, Theme::Light},
-        {{Kind::Error, 0}, Theme::Light},
+        {std::nullopt, Theme::Light}, {0u, Theme::Dark},           {1u, Theme::Light},
+        {2u, Theme::Light},           {0xFFFFFFFFu, Theme::Light},
     };
     for (const auto& row : rows) {
-        EXPECT_EQ(choose_theme(row.reading), row.expected)
-            << static_cast<int>(row.reading.kind) << " " << row.reading.value;
+        EXPECT_EQ(choose_theme(row.preference), row.expected) << row.preference.value_or(99);
     }
 }
 

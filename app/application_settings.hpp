@@ -1,0 +1,26 @@
+// The program's application settings, which the widget tests and the
+// benchmarks take as well, so that they draw as the program does; and its theme.
+#pragma once
+
+#include "platform/app_colour_preference.hpp"
+#include "toolkit/application.hpp"
+#include "ui/style.hpp"
+
+namespace yarvo {
+
+inline ApplicationSettings application_settings() {
+    return {
+        .name = QStringLiteral("yarvo"),
+        .desktop_file_name = QStringLiteral("example.yarvo.Yarvo"),
+        .default_font = QStringLiteral("Microsoft YaHei"),
+        .default_text_size = int(metrics.default_text_size),
+        .multisample_antialiasing = false,
+    };
+}
+
+// The theme of this run, from the system's preference as read once.
+inline Theme app_theme() {
+    return choose_theme(app_colour_preference().number());
+}
+
+}  // namespace yarvo

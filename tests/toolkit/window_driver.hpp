@@ -1,0 +1,104 @@
+// A real window of the program under the offscreen platform, with ways to find
+// its controls and read its pixels: shared by the widget tests and the latency
+// benchmark, so it asserts nothing itself.
+#pragma once
+
+#include <QApplication>
+#include <QImage>
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "../core/fixtures.hpp"
+#include "testflow/update.hpp"
+#include "toolkit/element_kinds.hpp"
+#include "toolkit/runner.hpp"
+#include "ui/screens.hpp"
+
+namespace yarvo::testing {
+
+inline Program seeded_program(std::uint64_t seed) {
+    return {
+        .create_state = [seed] { return seeded_state(seed); },
+        .update = update,
+        .view = build_screen,
+        .title = window_title,
+        .same_screen = same_screen,
+    };
+}
+
+class WindowDriver {
+public:
+    // watcher, if any, filters the window's events from before it is shown.
+    explicit WindowDriver(Theme theme, QSize size = {1024, 768}, std::uint64_t seed = 1,
+                          QObject* watcher = nullptr)
+        : runner_(seeded_program(seed), theme) {
+        window().resize(size);
+        if (watcher) {
+            window().installEventFilter(watcher);
+        }
+        window().show();
+        settle();
+    }
+
+    QWidget& window() { return runner_.window(); }
+    const TestState& state() const { return runner_.state(); }
+
+    // Runs the queued batch and the deletions it left, then lays out.
+    void settle() {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    // The widgets of a class on screen, from top to bottom.
+    template <class Widget>
+    std::vector<Widget*> shown() {
+        std::vector<Widget*> found;
+        for (auto* widget : window().findChildren<Widget*>()) {
+            if (widget->isVisibleTo(&window())) {
+                found.push_back(widget);
+            }
+        }
+        std::sort(found.begin(), found.end(),
+                  [&](QWidget* a, QWidget* b) { return top_left(a).y() < top_left(b).y(); });
+        return found;
+    }
+
+    // The option labels from top to bottom.
+    std::vector<std::string> option_labels() {
+        std::vector<std::string> labels;
+        for (auto* radio : shown<RadioWidget>()) labels.push_back(radio->option().label);
+        return labels;
+    }
+
+    RadioWidget* option(AnswerValue value) {
+        for (auto* radio : shown<RadioWidget>()) {
+            if (radio->option().value == value) return radio;
+        }
+        return nullptr;
+    }
+
+    ButtonWidget* button(const std::string& label) {
+        for (auto* button : shown<ButtonWidget>()) {
+            if (button->button().label.content == label) return button;
+        }
+        return nullptr;
+    }
+
+    QPoint top_left(QWidget* widget) { return widget->mapTo(&window(), QPoint(0, 0)); }
+
+    QColor pixel(QWidget* widget, QPoint local) {
+        const QImage image = window().grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        const QPoint at = widget->mapTo(&window(), local) * ratio;
+        return image.pixelColor(at);
+    }
+
+private:
+    Runner runner_;
+};
+
+}  // namespace yarvo::testing
