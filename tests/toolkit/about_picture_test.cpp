@@ -139,17 +139,10 @@ ImageWidget* picture_slot(ShownWindow& shown) {
     return pictures.size() == 1 ? pictures.front() : nullptr;
 }
 
-// The one picture among a widget's descendants (our widgets have no meta-object
-// of their own, so findChild cannot tell them apart).
+// The one picture among a widget's descendants.
 ImageWidget* only_picture(QWidget& parent) {
-    ImageWidget* found = nullptr;
-    for (auto* widget : parent.findChildren<QWidget*>()) {
-        if (auto* picture = dynamic_cast<ImageWidget*>(widget)) {
-            if (found) return nullptr;
-            found = picture;
-        }
-    }
-    return found;
+    const auto pictures = parent.findChildren<ImageWidget*>();
+    return pictures.size() == 1 ? pictures.front() : nullptr;
 }
 
 // [SECTION] Tests
