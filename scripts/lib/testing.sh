@@ -43,10 +43,19 @@ stop_processes() {
     done
 }
 
-# stop_program: ends the program start_program started and waits for it.
+# stop_program [TITLE]: ends the program start_program started and waits for
+# it, and with TITLE also for its window to go: under Wine the window outlives
+# the process a moment, and the next start would take it for its own.
 stop_program() {
+    local _
     stop_processes "$program_pid"
     program_pid=
+    [ $# -gt 0 ] || return 0
+    for _ in $(seq 100); do
+        xwininfo -root -tree | grep -qF "\"$1\"" || return 0
+        sleep 0.1
+    done
+    fail "the window titled '$1' stays 10 s after its program ended"
 }
 
 # titled_window TITLE: prints the id of the window titled TITLE once there is

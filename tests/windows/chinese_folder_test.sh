@@ -36,7 +36,7 @@ about_panel() {
     window=$(titled_window "$first_title")
     /usr/bin/python3 "$repo/scripts/lib/drive.py" "$window" about E7E7E7 "$shots/$name.png" ||
         fail "$name: the about panel did not open"
-    stop_program
+    stop_program "$first_title"
 }
 
 about_panel ascii "$drive/ascii/Yarvo"

@@ -15,14 +15,15 @@ trap stop_program EXIT
 # opens_at DPI SIZE: starts the program at that DPI and checks its size.
 opens_at() {
     local dpi=$1 size=$2 window geometry
-    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1 ||
+        fail "LogPixels could not be set to $dpi"
     start_program "$folder" wine yarvo.exe
     window=$(titled_window "$first_title")
-    geometry=$(window_geometry "$window")
+    geometry=$(window_geometry "$window") || fail "window $window is gone"
     [ "${geometry%%+*}" = "$size" ] || fail "at $dpi DPI the window is ${geometry%%+*}, not $size"
     echo "ok   $dpi DPI: window $size"
     screenshot_window "$window" "$shots/question-$dpi.png" >/dev/null
-    stop_program
+    stop_program "$first_title"
 }
 
 opens_at 96 1024x768

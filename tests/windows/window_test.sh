@@ -23,7 +23,7 @@ opens() {
     start_program "$folder" wine yarvo.exe
     window=$(titled_window "$first_title")
     echo "ok   $name: titled $first_title"
-    geometry=$(window_geometry "$window")
+    geometry=$(window_geometry "$window") || fail "window $window is gone"
     size=${geometry%%+*}
     [ "$size" = 1024x768 ] || fail "$name: the window is $size, not 1024x768"
     echo "ok   $name: $size"
@@ -33,15 +33,18 @@ opens() {
     echo "ok   $name: background #$corner"
 }
 
-wine reg add "$key" /v AppsUseLightTheme /t REG_DWORD /d 0 /f >/dev/null 2>&1
+wine reg add "$key" /v AppsUseLightTheme /t REG_DWORD /d 0 /f >/dev/null 2>&1 ||
+    fail "AppsUseLightTheme could not be set to 0"
 opens dark 202225
-stop_program
+stop_program "$first_title"
 
-wine reg add "$key" /v AppsUseLightTheme /t REG_DWORD /d 1 /f >/dev/null 2>&1
+wine reg add "$key" /v AppsUseLightTheme /t REG_DWORD /d 1 /f >/dev/null 2>&1 ||
+    fail "AppsUseLightTheme could not be set to 1"
 opens light FFFFFF
-stop_program
+stop_program "$first_title"
 
-wine reg delete "$key" /v AppsUseLightTheme /f >/dev/null 2>&1
+wine reg delete "$key" /v AppsUseLightTheme /f >/dev/null 2>&1 ||
+    fail "AppsUseLightTheme could not be deleted"
 opens unset FFFFFF
 
 /usr/bin/python3 "$repo/scripts/lib/drive.py" "$window" run E7E7E7 "$shots/report-light.png" ||
