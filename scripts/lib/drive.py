@@ -104,6 +104,13 @@ class Window:
         sys.exit(f'the window\'s title stays "{self.title()}", not "{TITLE + text}"')
 
 
+def window_id(title):
+    """The id of the window titled title on the display, or None."""
+    tree = subprocess.run(["xwininfo", "-root", "-tree"], check=True, capture_output=True,
+                          text=True).stdout
+    return next((line.split()[0] for line in tree.splitlines() if f'"{title}"' in line), None)
+
+
 def waiting():
     """Counts off short pauses for WAIT_SECONDS."""
     deadline = time.monotonic() + WAIT_SECONDS

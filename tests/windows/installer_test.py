@@ -22,10 +22,9 @@ from pathlib import Path
 
 NAME = "Yarvo 职业性格测试"
 UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Yarvo"
-WAIT_SECONDS = 30
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts" / "lib"))
 import drive  # noqa: E402
-from checking import expect, run  # noqa: E402
+from checking import expect, run, wait_until  # noqa: E402
 
 TITLE = drive.FIRST_TITLE
 
@@ -102,19 +101,6 @@ def registry_values(key):
             for name, value in re.findall(r'^"((?:[^"\\]|\\.)*)"="((?:[^"\\]|\\.)*)"$', text, re.M)}
 
 
-def wait_until(condition, what):
-    deadline = time.monotonic() + WAIT_SECONDS
-    while not condition():
-        expect(time.monotonic() < deadline, f"{what} within {WAIT_SECONDS} s")
-        time.sleep(0.2)
-
-
-def window_titled(title):
-    tree = subprocess.run(["xwininfo", "-root", "-tree"], check=True, capture_output=True,
-                          text=True).stdout
-    return f'"{title}"' in tree
-
-
 def snapshot(folder):
     """Every file under folder with its size and modification time."""
     return {str(p.relative_to(folder)): (p.stat().st_size, p.stat().st_mtime_ns)
@@ -137,24 +123,18 @@ def start(executable, folder):
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
-def window_id(title):
-    tree = subprocess.run(["xwininfo", "-root", "-tree"], check=True, capture_output=True,
-                          text=True).stdout
-    return next((line.split()[0] for line in tree.splitlines() if f'"{title}"' in line), None)
-
-
 def stop(program):
     program.kill()
     program.wait()
-    wait_until(lambda: not window_id(TITLE), "the program's window closed")
+    wait_until(lambda: not drive.window_id(TITLE), "the program's window closed")
 
 
 def about_panel(executable, folder, picture):
     """Starts the program in folder and saves its about panel as picture."""
     program = start(executable, folder)
     try:
-        wait_until(lambda: window_id(TITLE), f"{executable} opened its window")
-        subprocess.run(["/usr/bin/python3", drive.__file__, window_id(TITLE), "about", "E7E7E7",
+        window = wait_until(lambda: drive.window_id(TITLE), f"{executable} opened its window")
+        subprocess.run(["/usr/bin/python3", drive.__file__, window, "about", "E7E7E7",
                         str(picture)], check=True)
     finally:
         stop(program)
@@ -208,7 +188,7 @@ def main():
     before = snapshot(folder_unix)
     program = start(target, folder_unix)
     try:
-        wait_until(lambda: window_id(TITLE), "the installed program opened its window")
+        wait_until(lambda: drive.window_id(TITLE), "the installed program opened its window")
         status = wine(str(folder_unix / "uninstall.exe"), "/S", check=False).returncode
         expect(status != 0, "uninstall.exe /S exited with status 0 while Yarvo runs")
         status_setup = wine(str(setup), "/S", check=False).returncode

@@ -16,23 +16,11 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts" / "lib"))
 import drive  # noqa: E402
-from checking import Wrong, expect, run  # noqa: E402
+from checking import WAIT_SECONDS, Wrong, expect, run, wait_until  # noqa: E402
 
 TITLE = drive.FIRST_TITLE
 NEXT_TITLE = drive.TITLE + f"第2-{drive.QUESTIONS}道测试题"
 WINDOW_CONTROL_TYPE = 50032
-WAIT_SECONDS = 30
-
-
-def window_titled(title):
-    for _ in range(WAIT_SECONDS * 10):
-        tree = subprocess.run(["xwininfo", "-root", "-tree"], check=True, capture_output=True,
-                              text=True).stdout
-        for line in tree.splitlines():
-            if f'"{title}"' in line:
-                return line.split()[0]
-        threading.Event().wait(0.1)
-    raise Wrong(f"no window titled {title} within {WAIT_SECONDS} s")
 
 
 class Client:
@@ -81,7 +69,7 @@ def main():
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     client = None
     try:
-        window = window_titled(TITLE)
+        window = wait_until(lambda: drive.window_id(TITLE), "the program opened its window")
         client = Client(client_exe)
         control_type = client.line("control type")
         expect(control_type == str(WINDOW_CONTROL_TYPE),
