@@ -51,6 +51,12 @@ TEST(QuestionBank, QuotedRowsStandAsWritten) {
     EXPECT_EQ(sensing_rows[19].option_b, "想象未来的各种可能。");
     // No full stop ends this option; it is quoted that way.
     EXPECT_EQ(judging_rows[22].option_b, "为了喜欢探索而频繁换工作，以更开放的态度看待工作");
+    // The two stems with a blank are quoted too; their rows may sit anywhere in the block.
+    const auto has_stem = [](const auto& rows, std::string_view stem) {
+        return std::ranges::any_of(rows, [&](const QuestionRow& row) { return row.stem == stem; });
+    };
+    EXPECT_TRUE(has_stem(sensing_rows, "你更喜欢___的艺术："));
+    EXPECT_TRUE(has_stem(judging_rows, "你更喜欢按照____做事情："));
 }
 
 TEST(QuestionBank, SharedStemBelongsToTwoDifferentQuestionsInTheirOwnBlocks) {
