@@ -7,7 +7,7 @@ namespace yarvo {
 // Facets: energy, breadth against depth, thinking aloud, pace of reply,
 // attention from others, reaching out to new people.
 // option_a: I side, option_b: E side.
-const std::array<QuestionRow, 21> extraversion_rows{{
+const BlockRows<0> extraversion_rows{{
     {"需要和陌生人交流的场合中，你通常是：", "保持沉默，尽量少说话，需要时间来适应和放松。", "感到自在，并迅速融入对话。"},
     {"周末没有安排时，你更愿意：", "待在家里看书、整理房间，一个人慢慢充电。", "约上几个朋友出去吃饭、看电影，热闹一下。"},
     {"开会讨论一个新问题时，你通常会：", "先在心里想清楚，再开口说出结论。", "边说边想，在讨论中理清自己的思路。"},
@@ -34,7 +34,7 @@ const std::array<QuestionRow, 21> extraversion_rows{{
 // Facets: concrete against abstract, present against future, literal against
 // figurative, step by step against leaps.
 // option_a: S side, option_b: N side.
-const std::array<QuestionRow, 26> sensing_rows{{
+const BlockRows<1> sensing_rows{{
     {"当你在回家的路上看到了一家新开业的店时，你会想：", "哦哦，新开了一家店啊。", "哇！是XX店----XX还是前面一家好----第一次去吃的时候超开心----欸，对立欸我还拿了他家的优惠券去哪儿呢----是不是和衣服一起洗了----下次再去吃吃看，嘿嘿。"},
     {"读完一本书后，你更容易记住：", "书中具体的情节、人物和细节。", "书里让你有所感悟的观点和道理。"},
     {"学习新知识时，你更喜欢老师：", "先讲几个具体的例子，再从中讲出道理。", "先讲明白背后的原理，再用例子来印证。"},
@@ -66,7 +66,7 @@ const std::array<QuestionRow, 26> sensing_rows{{
 // Facets: criteria for decisions, feedback given and taken, fairness against
 // mercy, what convinces.
 // option_a: T side, option_b: F side.
-const std::array<QuestionRow, 21> thinking_rows{{
+const BlockRows<2> thinking_rows{{
     {"当你需要在工作或学习中与他人合作时，你更希望有：", "说话直接但逻辑性强、理性思考的组员。", "温柔体贴、能照顾他人情绪的组员。"},
     {"和朋友聊起刚看完的一部电影时，你更在意：", "情节是否严密合理，经得起推敲。", "人物的情感是否真挚，能否让人感同身受。"},
     {"团队分配奖金时，你认为更合理的是：", "严格按照业绩和贡献来分。", "兼顾每个人的付出和处境，让大家都心里舒坦。"},
@@ -93,7 +93,7 @@ const std::array<QuestionRow, 21> thinking_rows{{
 // Facets: closure, planning horizon, order of work and play, reaction to
 // change.
 // option_a: J side, option_b: P side.
-const std::array<QuestionRow, 23> judging_rows{{
+const BlockRows<3> judging_rows{{
     {"你和好友决定去旅行，确定好出行地点后你会选择：", "列好每天的计划和行程安排，以防达到目的地后不知道去哪儿。", "收集目的地的好去处但不做安排，到达旅游地后再随机做选择。"},
     {"你更喜欢按照____做事情：", "事先定好的计划，一步一步来。", "当时的情况和感觉，随机应变。"},
     {"手上有一份一个月后才交的报告，你通常会：", "早早动手，每周推进一点，这样心里踏实。", "先在心里酝酿，临近期限集中做，这样更有状态。"},
