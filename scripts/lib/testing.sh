@@ -1,10 +1,21 @@
 # shellcheck shell=bash
 # What the shell tests share: failing with a message, the first question's
-# window title, and starting, finding and stopping the program under test.
-# Sourced; finding a window needs xwininfo and a display.
+# window title and the style's colours, and starting, finding and stopping the
+# program under test. Sourced; finding a window needs xwininfo and a display.
 
-# The window's title on the first question, for the Python tests as well.
-first_title=$(<"$(dirname "${BASH_SOURCE[0]}")/first-title")
+window_facts="$(dirname "${BASH_SOURCE[0]}")/window-facts"
+
+# window_fact NAME: prints the value of NAME in window-facts.
+window_fact() {
+    local key value
+    while IFS='=' read -r key value; do
+        [ "$key" != "$1" ] || { printf '%s\n' "$value"; return 0; }
+    done <"$window_facts"
+    echo "no $1 in $window_facts" >&2
+    return 1
+}
+
+first_title=$(window_fact first_title)
 
 fail() {
     echo "FAIL: $*" >&2
