@@ -13,14 +13,14 @@ from pathlib import Path
 from PIL import Image, ImageChops
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts" / "lib"))
-from window_facts import colour  # noqa: E402
+import window_facts  # noqa: E402
 
 # The light theme's colours of the shapes measured.
 SHAPES = {
-    "progress track (background strong)": colour("background_strong_light"),
-    "inside of 关于 (secondary base)": colour("secondary_base_light"),
+    "progress track (background strong)": window_facts.colour("background_strong_light"),
+    "inside of 关于 (secondary base)": window_facts.colour("secondary_base_light"),
 }
-WINDOW = colour("background_base_light")
+WINDOW = window_facts.colour("background_base_light")
 # Pixels at a shape's edge blend with what lies around it.
 EDGE = 2
 
