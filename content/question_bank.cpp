@@ -1,5 +1,6 @@
 #include "content/question_bank.hpp"
 
+#include <array>
 #include <span>
 
 #include "content/question_rows.hpp"
@@ -26,10 +27,11 @@ void append_block(QuestionBank& bank, std::span<const QuestionRow> rows, std::in
 QuestionBank build_question_bank(std::mt19937_64& generator) {
     QuestionBank bank;
     bank.reserve(question_total);
-    append_block(bank, extraversion_rows, 8, generator);
-    append_block(bank, sensing_rows, 4, generator);
-    append_block(bank, thinking_rows, 2, generator);
-    append_block(bank, judging_rows, 1, generator);
+    const std::array<std::span<const QuestionRow>, dimension_blocks.size()> rows{
+        extraversion_rows, sensing_rows, thinking_rows, judging_rows};
+    for (std::size_t b = 0; b < dimension_blocks.size(); ++b) {
+        append_block(bank, rows[b], dimension_blocks[b].dimension.weight, generator);
+    }
     return bank;
 }
 

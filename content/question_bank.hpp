@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "content/dimension_blocks.hpp"
+
 namespace yarvo {
 
 struct Question {
@@ -21,7 +23,7 @@ struct Question {
 // Position 0 to 90 is a question's identity for answers and scoring.
 using QuestionBank = std::vector<Question>;
 
-inline constexpr std::size_t question_total = 91;
+inline constexpr std::size_t question_total = dimension_blocks.back().end;
 
 // Each block shuffled with a generator seeded from the operating system.
 QuestionBank build_question_bank();

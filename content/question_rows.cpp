@@ -9,7 +9,7 @@ namespace yarvo {
 // writing against talking, a small table against a big one, where ideas come
 // from, quiet against a little bustle while concentrating.
 // option_a: I side, option_b: E side.
-const std::array<QuestionRow, 21> extraversion_rows{{
+const BlockRows<0> extraversion_rows{{
     {"需要和陌生人交流的场合中，你通常是：", "保持沉默，尽量少说话，需要时间来适应和放松。", "感到自在，并迅速融入对话。"},
     {"下面两种氛围，哪一种更让你舒服：", "清静", "热闹"},
     {"拿不定主意的时候，你更常：", "自己在心里来回掂量，慢慢就有数了。", "找人聊一聊，聊着聊着就有数了。"},
@@ -41,7 +41,7 @@ const std::array<QuestionRow, 21> extraversion_rows{{
 // trip, a room as it is against as it could be, playing with a hypothesis,
 // trusting the tangible against one thing leading to many.
 // option_a: S side, option_b: N side.
-const std::array<QuestionRow, 26> sensing_rows{{
+const BlockRows<1> sensing_rows{{
     {"当你在回家的路上看到了一家新开业的店时，你会想：", "哦哦，新开了一家店啊。", "哇！是XX店----XX还是前面一家好----第一次去吃的时候超开心----欸，对立欸我还拿了他家的优惠券去哪儿呢----是不是和衣服一起洗了----下次再去吃吃看，嘿嘿。"},
     {"聊天时有人提一个假设（比如“要是人不用睡觉会怎样”），你多半：", "觉得挺逗，聊两句就过去了。", "很来劲，跟着一路往下想。"},
     {"过了一阵子再想起一次出去玩，你记得更清楚的是：", "去了哪儿、吃了什么、住在哪儿。", "那几天留下的整体印象。"},
@@ -75,7 +75,7 @@ const std::array<QuestionRow, 26> sensing_rows{{
 // what one can't stand in others, the reason one gives, sharing credit,
 // overall gain against the people affected, use against what pleases.
 // option_a: T side, option_b: F side.
-const std::array<QuestionRow, 21> thinking_rows{{
+const BlockRows<2> thinking_rows{{
     {"当你需要在工作或学习中与他人合作时，你更希望有：", "说话直接但逻辑性强、理性思考的组员。", "温柔体贴、能照顾他人情绪的组员。"},
     {"有个办法最讲得通，只是会让身边某个人不太痛快，你多半：", "还是用这个办法，道理在这儿。", "换个办法，哪怕要多费不少事。"},
     {"下面两个词，哪一个更贴近你：", "公道", "厚道"},
@@ -104,7 +104,7 @@ const std::array<QuestionRow, 21> thinking_rows{{
 // open, reaction to change, committing early to an invitation, knowing where
 // one is taken, a freed afternoon, a daily quota, revisiting decisions.
 // option_a: J side, option_b: P side.
-const std::array<QuestionRow, 23> judging_rows{{
+const BlockRows<3> judging_rows{{
     {"你和好友决定去旅行，确定好出行地点后你会选择：", "列好每天的计划和行程安排，以防达到目的地后不知道去哪儿。", "收集目的地的好去处但不做安排，到达旅游地后再随机做选择。"},
     {"你更喜欢按照____做事情：", "计划", "感觉"},
     {"一个月后的聚会，现在就问你去不去，你多半：", "现在就答应或者推掉，定下来。", "先说看情况，快到了再定。"},

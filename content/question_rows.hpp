@@ -2,7 +2,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
+
+#include "content/dimension_blocks.hpp"
 
 namespace yarvo {
 
@@ -12,9 +15,13 @@ struct QuestionRow {
     std::string_view option_b;
 };
 
-extern const std::array<QuestionRow, 21> extraversion_rows;  // E/I
-extern const std::array<QuestionRow, 26> sensing_rows;       // S/N
-extern const std::array<QuestionRow, 21> thinking_rows;      // T/F
-extern const std::array<QuestionRow, 23> judging_rows;       // J/P
+// A block's rows, as many as the block table gives it positions.
+template <std::size_t block>
+using BlockRows = std::array<QuestionRow, dimension_blocks[block].size()>;
+
+extern const BlockRows<0> extraversion_rows;  // E/I
+extern const BlockRows<1> sensing_rows;       // S/N
+extern const BlockRows<2> thinking_rows;      // T/F
+extern const BlockRows<3> judging_rows;       // J/P
 
 }  // namespace yarvo

@@ -7,31 +7,11 @@
 #include <cstdint>
 #include <map>
 
+#include "content/dimension_blocks.hpp"
 #include "content/type_code.hpp"
 #include "testflow/test_state.hpp"
 
 namespace yarvo {
-
-struct Dimension {
-    char a_letter;  // answer value 1
-    char b_letter;  // answer value 0
-    std::uint8_t weight;
-};
-
-struct DimensionBlock {
-    Dimension dimension;
-    std::size_t first;  // bank positions [first, end)
-    std::size_t end;
-
-    constexpr std::size_t size() const { return end - first; }
-};
-
-inline constexpr std::array<DimensionBlock, 4> dimension_blocks{{
-    {{'I', 'E', 8}, 0, 21},
-    {{'S', 'N', 4}, 21, 47},
-    {{'T', 'F', 2}, 47, 68},
-    {{'J', 'P', 1}, 68, question_total},
-}};
 
 // 1, 2, 4, 8 or 16 distinct types in strictly descending index order.
 class CandidateTypes {

@@ -5,14 +5,14 @@ window then shows. Fails with a message when a target is not there.
 
 Usage: drive.py WINDOW answer
            on the first question, presses option A and waits for the second
-       drive.py WINDOW about BUTTON PICTURE
+       drive.py WINDOW about THEME PICTURE
            on the first question, presses the "关于" button, found by its fill
-           colour BUTTON (RRGGBB), and saves the about panel over the question
+           in THEME (light or dark), and saves the about panel over the question
        drive.py WINDOW report PICTURE
            answers A to every question and saves the top of the report
-       drive.py WINDOW run BUTTON PICTURE
+       drive.py WINDOW run THEME PICTURE
            answers A to every question, saves the top of the report, scrolls
-           to its end, opens the about panel there with "关于" (fill BUTTON),
+           to its end, opens the about panel there with "关于" (as for about),
            closes it with a press on the backdrop and checks that the report
            shows again as it was
 """
@@ -20,16 +20,21 @@ import os
 import subprocess
 import sys
 import time
-from pathlib import Path
 
 from PIL import ImageChops, ImageFilter, ImageGrab
 
+from window_facts import FIRST_TITLE, colour
+
 QUESTIONS = 91
-FIRST_TITLE = Path(__file__).with_name("first-title").read_text(encoding="utf-8").rstrip("\n")
 # What every title begins with.
 TITLE = FIRST_TITLE.removesuffix(f"第1-{QUESTIONS}道测试题")
 WAIT_SECONDS = 5
-OPTION_BORDER = (0x33, 0x59, 0xDA)
+OPTION_BORDER = colour("primary_strong")
+
+
+def about_button(theme):
+    """The fill of the "关于" button in the theme: secondary base."""
+    return colour(f"secondary_base_{theme}")
 
 
 def xdotool(*arguments):
@@ -182,21 +187,20 @@ def options(picture):
     return sorted(map(centre, circles), key=lambda c: c[1])
 
 
-def fill(picture, colour):
+def fill(picture, wanted):
     """The centre of the largest area of exactly that colour in the lower half."""
-    wanted = tuple(bytes.fromhex(colour))
     top = picture.height // 2
     lower = picture.crop((0, top, picture.width, picture.height))
     width = lower.width
     points = [(i % width, i // width + top) for i, p in enumerate(lower.getdata()) if p == wanted]
     if not points:
-        sys.exit(f"no #{colour} in the lower half of the window")
+        sys.exit(f"no #{bytes(wanted).hex().upper()} in the lower half of the window")
     return centre(max(clusters(points, 1), key=len))
 
 
-def about(window, button, path):
+def about(window, theme, path):
     screen = window.next_screen()
-    window.press(*fill(screen, button))
+    window.press(*fill(screen, about_button(theme)))
     window.next_screen(screen).save(path)
 
 
@@ -220,10 +224,10 @@ def report(window, path):
     return screen
 
 
-def run(window, button, path):
+def run(window, theme, path):
     screen = report(window, path)
     screen = window.scroll_to_end()
-    window.press(*fill(screen, button))
+    window.press(*fill(screen, about_button(theme)))
     panel = window.next_screen(screen)
     # The backdrop's corner lies outside the box.
     window.press(2, 2)

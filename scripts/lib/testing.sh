@@ -1,10 +1,21 @@
 # shellcheck shell=bash
 # What the shell tests share: failing with a message, the first question's
-# window title, and starting, finding and stopping the program under test.
-# Sourced; finding a window needs xwininfo and a display.
+# window title and the style's colours, and starting, finding and stopping the
+# program under test. Sourced; finding a window needs xwininfo and a display.
 
-# The window's title on the first question, for the Python tests as well.
-first_title=$(<"$(dirname "${BASH_SOURCE[0]}")/first-title")
+window_facts="$(dirname "${BASH_SOURCE[0]}")/window-facts"
+
+# window_fact NAME: prints the value of NAME in window-facts.
+window_fact() {
+    local key value
+    while IFS='=' read -r key value; do
+        [ "$key" != "$1" ] || { printf '%s\n' "$value"; return 0; }
+    done <"$window_facts"
+    echo "no $1 in $window_facts" >&2
+    return 1
+}
+
+first_title=$(window_fact first_title)
 
 fail() {
     echo "FAIL: $*" >&2
@@ -52,20 +63,24 @@ stop_program() {
     program_pid=
     [ $# -gt 0 ] || return 0
     for _ in $(seq 100); do
-        xwininfo -root -tree | grep -qF "\"$1\"" || return 0
+        [ -n "$(window_titled "$1")" ] || return 0
         sleep 0.1
     done
     fail "the window titled '$1' stays 10 s after its program ended"
 }
 
+# window_titled TITLE: prints the id of the window titled TITLE, or nothing.
+window_titled() {
+    xwininfo -root -tree | awk -v title="\"$1\"" 'index($0, title) { print $1; exit }'
+}
+
 # titled_window TITLE: prints the id of the window titled TITLE once there is
 # one, waiting up to 30 s; fails if the program ends first.
 titled_window() {
-    local line window _
+    local window _
     for _ in $(seq 300); do
-        line=$(xwininfo -root -tree | grep -F "\"$1\"" || true)
-        if [ -n "$line" ]; then
-            read -r window _ <<<"$line"
+        window=$(window_titled "$1")
+        if [ -n "$window" ]; then
             echo "$window"
             return 0
         fi

@@ -1,6 +1,6 @@
 # shellcheck shell=bash
-# A display of our own under Xvfb and the program's window on it, for the window
-# test and the screenshots. Sourced; needs Xvfb, xwininfo and ImageMagick.
+# A display of our own under Xvfb and pictures of the windows on it, for the
+# window tests and the screenshots. Sourced; needs Xvfb, xwininfo and ImageMagick.
 
 xvfb_pid=
 
@@ -42,27 +42,6 @@ stop_xvfb() {
     kill "$xvfb_pid" 2>/dev/null || true
     wait "$xvfb_pid" 2>/dev/null || true
     xvfb_pid=
-}
-
-# Prints the `xwininfo -tree` line of the program's main window, the one with its
-# window class, once it has a title (set just after the class), waiting up to
-# 10 s; fails if process $1 ends first.
-wait_for_window() {
-    local line _
-    for _ in $(seq 100); do
-        line=$(xwininfo -root -tree | grep -F '("yarvo" "yarvo")' | grep -vF '(has no name)' || true)
-        if [ -n "$line" ]; then
-            printf '%s\n' "$line"
-            return 0
-        fi
-        if ! kill -0 "$1" 2>/dev/null; then
-            echo "the program ended before its window opened" >&2
-            return 1
-        fi
-        sleep 0.1
-    done
-    echo "no window within 10 s; windows: $(xwininfo -root -tree)" >&2
-    return 1
 }
 
 # Prints window $1's inner geometry on the screen as WIDTHxHEIGHT+X+Y.

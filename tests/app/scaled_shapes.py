@@ -8,15 +8,19 @@ inside, so borders, corners and text are drawn at the device's pixels.
 Usage: scaled_shapes.py BASE.png FACTOR SHOT.png [FACTOR SHOT.png ...]
 """
 import sys
+from pathlib import Path
 
 from PIL import Image, ImageChops
 
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts" / "lib"))
+import window_facts  # noqa: E402
+
 # The light theme's colours of the shapes measured.
 SHAPES = {
-    "progress track (background strong)": (0xCB, 0xCB, 0xCB),
-    "inside of 关于 (secondary base)": (0xE7, 0xE7, 0xE7),
+    "progress track (background strong)": window_facts.colour("background_strong_light"),
+    "inside of 关于 (secondary base)": window_facts.colour("secondary_base_light"),
 }
-WINDOW = (0xFF, 0xFF, 0xFF)
+WINDOW = window_facts.colour("background_base_light")
 # Pixels at a shape's edge blend with what lies around it.
 EDGE = 2
 

@@ -17,15 +17,14 @@ trap 'stop_program; stop_xvfb' EXIT
 start_xvfb 2200x1700x24 || fail "no display"
 for factor in 1 1.5 2; do
     start_program "$repo" env QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$factor" "$executable"
-    line=$(wait_for_window "$program_pid") || fail "no window at factor $factor"
-    read -r window _ <<<"$line"
+    window=$(titled_window "$first_title")
     geometry=$(window_geometry "$window")
     expected=$(awk -v f="$factor" 'BEGIN { printf "%dx%d", 1024 * f, 768 * f }')
     [ "${geometry%%+*}" = "$expected" ] || fail "at factor $factor the window is ${geometry%%+*}"
     echo "ok   factor $factor: window $expected"
     screenshot_window "$window" "$shots/scaled-$factor.png" >/dev/null ||
         fail "blank window at factor $factor"
-    stop_program
+    stop_program "$first_title"
 done
 /usr/bin/python3 "$here/scaled_shapes.py" "$shots/scaled-1.png" 1.5 "$shots/scaled-1.5.png" \
     2 "$shots/scaled-2.png"

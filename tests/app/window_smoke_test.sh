@@ -17,11 +17,8 @@ echo "Xvfb on $DISPLAY"
 # The icon is read from ./image, so the program starts where the repository keeps it.
 start_program "$repo" env QT_QPA_PLATFORM=xcb "$executable"
 
-line=$(wait_for_window "$program_pid") || fail "no window"
-read -r window _ <<<"$line"
-shown_title=$(sed 's/^ *0x[0-9a-f]* "\(.*\)": ("yarvo" "yarvo").*/\1/' <<<"$line")
-[ "$shown_title" = "$first_title" ] || fail "title is '$shown_title', expected '$first_title'"
-echo "ok   title $shown_title"
+window=$(titled_window "$first_title")
+echo "ok   title $first_title"
 
 geometry=$(window_geometry "$window")
 size=${geometry%%+*}

@@ -78,11 +78,8 @@ command=$(sed -n 's/^Exec=//p' "$entry")
 class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 start_xvfb || fail "no display"
 start_program "$tmp/home" env PATH=/usr/bin:/bin QT_QPA_PLATFORM=xcb sh -c "exec $command"
-line=$(wait_for_window "$program_pid") || fail "no window from the entry's Exec=$command"
-read -r window _ <<<"$line"
-shown_title=$(sed 's/^ *0x[0-9a-f]* "\(.*\)": (.*$/\1/' <<<"$line")
-[ "$shown_title" = "$first_title" ] || fail "title is '$shown_title', expected '$first_title'"
-ok "Exec=$command from $tmp/home opens the window titled $shown_title"
+window=$(titled_window "$first_title")
+ok "Exec=$command from $tmp/home opens the window titled $first_title"
 
 wm_class=$(xprop -id "$window" WM_CLASS | sed 's/^[^=]*= //')
 [ "$wm_class" = "\"$class\", \"$class\"" ] ||

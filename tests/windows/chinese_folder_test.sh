@@ -34,7 +34,7 @@ about_panel() {
     [ $# -lt 3 ] || cp "$3" "$place/image/z.png"
     start_program "$place" wine yarvo.exe
     window=$(titled_window "$first_title")
-    /usr/bin/python3 "$repo/scripts/lib/drive.py" "$window" about E7E7E7 "$shots/$name.png" ||
+    /usr/bin/python3 "$repo/scripts/lib/drive.py" "$window" about light "$shots/$name.png" ||
         fail "$name: the about panel did not open"
     stop_program "$first_title"
 }

@@ -134,7 +134,7 @@ def about_panel(executable, folder, picture):
     program = start(executable, folder)
     try:
         window = wait_until(lambda: drive.window_id(TITLE), f"{executable} opened its window")
-        subprocess.run(["/usr/bin/python3", drive.__file__, window, "about", "E7E7E7",
+        subprocess.run(["/usr/bin/python3", drive.__file__, window, "about", "light",
                         str(picture)], check=True)
     finally:
         stop(program)

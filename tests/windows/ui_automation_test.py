@@ -4,7 +4,7 @@ reader's UI Automation client does (uia_client.c, built here with MinGW-w64):
 the window's root element is Qt's, a window named by the title; the program
 still answers a press after those reads; and the root's name follows the
 title once the press has answered question 1. Wine 8 can show no more than
-the root (see the README's Accessibility section).
+the root (see docs/accessibility.md).
 
 Usage: ui_automation_test.py FOLDER WORK   (FOLDER: the laid-out yarvo.exe)
 """

@@ -15,10 +15,11 @@ key='HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize'
 window=
 trap stop_program EXIT
 
-# opens NAME BACKGROUND: starts the program and checks its window; BACKGROUND is
-# the colour (RRGGBB) of the window's corner.
+# opens NAME THEME: starts the program and checks its window, whose corner shows
+# the background of THEME (light or dark).
 opens() {
-    local name=$1 background=$2 geometry size corner
+    local name=$1 background geometry size corner
+    background=$(window_fact "background_base_$2")
     # From its folder, as a double-click in Explorer starts it.
     start_program "$folder" wine yarvo.exe
     window=$(titled_window "$first_title")
@@ -35,18 +36,18 @@ opens() {
 
 wine reg add "$key" /v AppsUseLightTheme /t REG_DWORD /d 0 /f >/dev/null 2>&1 ||
     fail "AppsUseLightTheme could not be set to 0"
-opens dark 202225
+opens dark dark
 stop_program "$first_title"
 
 wine reg add "$key" /v AppsUseLightTheme /t REG_DWORD /d 1 /f >/dev/null 2>&1 ||
     fail "AppsUseLightTheme could not be set to 1"
-opens light FFFFFF
+opens light light
 stop_program "$first_title"
 
 wine reg delete "$key" /v AppsUseLightTheme /f >/dev/null 2>&1 ||
     fail "AppsUseLightTheme could not be deleted"
-opens unset FFFFFF
+opens unset light
 
-/usr/bin/python3 "$repo/scripts/lib/drive.py" "$window" run E7E7E7 "$shots/report-light.png" ||
+/usr/bin/python3 "$repo/scripts/lib/drive.py" "$window" run light "$shots/report-light.png" ||
     fail "the whole run through the window"
 echo "ok   91 answers, the report, the about panel opened and closed over it"

@@ -6,9 +6,9 @@
 #include <set>
 #include <string_view>
 
+#include "content/dimension_blocks.hpp"
 #include "content/question_rows.hpp"
 #include "fixtures.hpp"
-#include "testflow/scoring.hpp"
 
 namespace yarvo {
 namespace {
