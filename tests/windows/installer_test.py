@@ -1,13 +1,15 @@
 #!/usr/bin/python3
-"""Installs yarvo-1.0.0-setup.exe silently under Wine, inside wine-session.sh,
-for a user whose profile folder may hold Chinese characters (USER), and checks
-the installed files, the Start-menu shortcut and the Uninstall key; starts the
-installed program from the shortcut's folder and checks its about picture;
-checks that neither setup nor uninstall changes anything while Yarvo runs;
-installs again over a folder holding a file of the user's own; then
-uninstalls silently and checks that nothing of it is left but that file.
+"""Unpacks yarvo-1.0.0-win64.zip into a Chinese-named folder of the user's and
+checks its files and licences; installs yarvo-1.0.0-setup.exe silently under Wine,
+inside wine-session.sh, for a user whose profile folder may hold Chinese
+characters (USER), and checks the installed files and licences, the Start-menu
+shortcut and the Uninstall key; starts the installed program from the
+shortcut's folder and checks its about picture; checks that neither setup nor
+uninstall changes anything while Yarvo runs; installs again over a folder
+holding a file of the user's own; then uninstalls silently and checks that
+nothing of it is left but that file.
 
-Usage: installer_test.py SETUP FOLDER WORK   (FOLDER: the laid-out program,
+Usage: installer_test.py SETUP ZIP FOLDER WORK   (FOLDER: the laid-out program,
        WORK: a folder for the screenshots)
 """
 import os
@@ -18,6 +20,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import zipfile
 from pathlib import Path
 
 NAME = "Yarvo 职业性格测试"
@@ -27,6 +30,10 @@ import drive  # noqa: E402
 from checking import expect, run, wait_until  # noqa: E402
 
 TITLE = drive.FIRST_TITLE
+REPOSITORY = Path(__file__).resolve().parents[2]
+# Qt's bundled libraries that the notice must name, as their attributions do.
+QT_PARTS = ("Freetype 2", "HarfBuzz", "LibPNG", "Data Compression Library (zlib)", "PCRE2",
+            "Efficient Binary-Decimal and Decimal-Binary Conversion Routines", "TinyCBOR")
 
 
 def wine(*arguments, check=True):
@@ -101,6 +108,53 @@ def registry_values(key):
             for name, value in re.findall(r'^"((?:[^"\\]|\\.)*)"="((?:[^"\\]|\\.)*)"$', text, re.M)}
 
 
+def check_licenses(folder, where):
+    """The licences folder beside yarvo.exe: ours, Qt's LGPL and the GPL it
+    builds on, where Qt's source is, a notice of every Qt DLL shipped naming
+    Qt's bundled parts, and the MinGW-w64 runtime's licences."""
+    licenses = folder / "licenses"
+    read = lambda name: (licenses / name).read_text(encoding="utf-8-sig")
+    expect((licenses / "LICENSE.txt").read_bytes() == (REPOSITORY / "LICENSE").read_bytes(),
+           f"{where}: licenses/LICENSE.txt is not the repository's LICENSE")
+    for name, title in (("LGPL-3.0.txt", "GNU LESSER GENERAL PUBLIC LICENSE"),
+                        ("GPL-3.0.txt", "GNU GENERAL PUBLIC LICENSE")):
+        expect(re.match(rf"\s*{title}\s+Version 3,", read(name)), f"{where}: {name} is not its text")
+    notice = read("Qt-third-party.txt")
+    shipped = {str(p.relative_to(folder)) for p in folder.rglob("*.dll")
+               if p.name.startswith("Qt6") or p.parent.name == "platforms"}
+    covered = set(notice.splitlines()[0].split(" in ", 1)[1].split(", "))
+    expect(shipped <= covered, f"{where}: the notice covers {sorted(covered)}, not all of "
+           f"{sorted(shipped)}")
+    parts = re.findall(r"^\*{72}\n(.+)", notice, re.M)
+    for part in QT_PARTS:
+        expect(any(name.startswith(part) for name in parts),
+               f"{where}: the Qt notice doesn't name {part} (it names {parts})")
+    # Markdown is left out of the build, so its reader must be left out of the notice.
+    expect(not any("md4c" in name.lower() for name in parts), f"{where}: the notice names md4c")
+    source = read("Qt-source.txt")
+    # Qt for Windows is built from the source of the machine's own Qt.
+    version = subprocess.run(["dpkg-query", "-W", "-f=${Version}", "qt6-base-dev-tools"],
+                             check=True, capture_output=True, text=True).stdout
+    for text in (f"qt6-base {version}", "scripts/build-qt-windows", "Qt 的来源", "-optimize-size"):
+        expect(text in source, f"{where}: Qt-source.txt doesn't say {text!r}")
+    runtime = read("MinGW-w64-runtime.txt")
+    for text in ("libstdc++-6.dll", "libgcc_s_seh-1.dll", "GCC RUNTIME LIBRARY EXCEPTION",
+                 "libwinpthread-1.dll", "Permission is hereby granted"):
+        expect(text in runtime, f"{where}: MinGW-w64-runtime.txt doesn't say {text!r}")
+    print(f"ok   {where}: licenses/ holds ours, the LGPL-3.0 and GPL-3.0, where Qt comes from, "
+          f"the notice of {len(parts)} parts of Qt in {', '.join(sorted(shipped))}, "
+          f"and the MinGW-w64 runtime's")
+
+
+def unpacked_zip(archive, downloads):
+    """Unpacks the zip as Windows' Extract All does, its one folder into downloads."""
+    with zipfile.ZipFile(archive) as opened:
+        opened.extractall(downloads)
+        top = {name.split("/")[0] for name in opened.namelist()}
+    expect(len(top) == 1, f"the zip holds {sorted(top)}, not one folder")
+    return downloads / top.pop()
+
+
 def snapshot(folder):
     """Every file under folder with its size and modification time."""
     return {str(p.relative_to(folder)): (p.stat().st_size, p.stat().st_mtime_ns)
@@ -141,10 +195,17 @@ def about_panel(executable, folder, picture):
 
 
 def main():
-    setup, laid_out = Path(sys.argv[1]).resolve(), Path(sys.argv[2]).resolve()
-    work = Path(sys.argv[3]).resolve()
+    setup, archive = Path(sys.argv[1]).resolve(), Path(sys.argv[2]).resolve()
+    laid_out, work = Path(sys.argv[3]).resolve(), Path(sys.argv[4]).resolve()
     work.mkdir(parents=True, exist_ok=True)
     (local, local_unix), (_, roaming_unix) = profile_folders()
+
+    # A folder of the user's own: Wine links the profile's Downloads to the Unix home.
+    unpacked = unpacked_zip(archive, local_unix.parent.parent / "下载")
+    expect(files(unpacked) == files(laid_out),
+           f"the zip holds {files(unpacked)}, laid out {files(laid_out)}")
+    check_licenses(unpacked, "the zip")
+
     folder, folder_unix = local + r"\Programs\Yarvo", local_unix / "Programs" / "Yarvo"
     programs = roaming_unix / "Microsoft/Windows/Start Menu/Programs"
     link = programs / f"{NAME}.lnk"
@@ -156,6 +217,7 @@ def main():
            f"installed {files(folder_unix)}, laid out {files(laid_out)}")
     print(f"ok   installed into {folder} without administrator rights: "
           f"{len(files(folder_unix))} files")
+    check_licenses(folder_unix, "the install")
 
     expect(link.exists(), f"no Start-menu shortcut {link.name}")
     target, working_dir = shortcut(link)
@@ -217,10 +279,12 @@ def main():
 
     # The uninstaller runs on from a copy of itself, so wait for what it does.
     wine(str(folder_unix / "uninstall.exe"), "/S")
-    wait_until(lambda: files(folder_unix) == [own.name], "the uninstaller removed the installed files")
+    wait_until(lambda: list(folder_unix.rglob("*")) == [own],
+               "the uninstaller removed the installed files and folders")
     expect(not link.exists(), "the shortcut is still there")
     wait_until(lambda: registry_values(UNINSTALL_KEY) is None, "the Uninstall key is gone")
-    print(f"ok   uninstalled: no file, shortcut or Uninstall key is left, only {own.name}")
+    print(f"ok   uninstalled: no file, folder (licenses/ among them), shortcut or Uninstall key "
+          f"is left, only {own.name}")
 
 
 if __name__ == "__main__":
