@@ -4,6 +4,7 @@
 
 #include <QBoxLayout>
 #include <QWidget>
+#include <vector>
 
 #include "toolkit/widgets/child_layout.hpp"
 #include "ui/element.hpp"
