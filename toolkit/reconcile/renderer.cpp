@@ -1,6 +1,7 @@
 #include "toolkit/reconcile/renderer.hpp"
 
 #include "toolkit/reconcile/kinds.hpp"
+#include "toolkit/widgets/keys.hpp"
 
 namespace yarvo {
 
@@ -53,7 +54,7 @@ std::vector<QWidget*> Renderer::controls() const {
 }
 
 void Renderer::collect_controls(const Node& node, std::vector<QWidget*>& found) {
-    if (node.widget->focusPolicy() & Qt::TabFocus) {
+    if (is_control(*node.widget)) {
         found.push_back(node.widget);
     }
     for (const auto& child : node.children) collect_controls(child, found);

@@ -8,6 +8,7 @@
 #include <QStyleOption>
 #include <cmath>
 
+#include "toolkit/widgets/keys.hpp"
 #include "toolkit/widgets/qt_colour.hpp"
 
 namespace yarvo {
@@ -56,10 +57,6 @@ private:
     Theme theme_;
 };
 
-bool takes_tab_focus(const QWidget* widget) {
-    return widget && (widget->focusPolicy() & Qt::TabFocus);
-}
-
 }  // namespace
 
 KeyboardFocus::KeyboardFocus(Theme theme, QWidget& window)
@@ -102,7 +99,7 @@ void KeyboardFocus::give_back(QWidget& control) {
 }
 
 void KeyboardFocus::follow(QWidget* focused) {
-    target_ = takes_tab_focus(focused) && focused->window() == &window_ ? focused : nullptr;
+    target_ = focused && is_control(*focused) && focused->window() == &window_ ? focused : nullptr;
     if (keyboard_ && target_ && !giving_back_) {
         reveal(*target_);
     }

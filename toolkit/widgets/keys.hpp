@@ -1,9 +1,15 @@
-// The keys that work a focused control, as on any desktop.
+// What a control is, and the keys that work a focused one, as on any desktop.
 #pragma once
 
 #include <QKeyEvent>
+#include <QWidget>
 
 namespace yarvo {
+
+// A control: what Tab stops at, and what wears the focus ring.
+inline bool is_control(const QWidget& widget) {
+    return widget.focusPolicy() & Qt::TabFocus;
+}
 
 // Space or Enter: what a click or a press does.
 inline bool is_activation(const QKeyEvent& event) {

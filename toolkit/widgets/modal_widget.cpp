@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "toolkit/widgets/keyboard_focus.hpp"
+#include "toolkit/widgets/keys.hpp"
 #include "toolkit/widgets/qt_colour.hpp"
 #include "toolkit/widgets/spoken.hpp"
 
@@ -71,8 +72,8 @@ bool ModalWidget::focusNextPrevChild(bool next) {
     QWidget* to = from;
     do {
         to = next ? to->nextInFocusChain() : to->previousInFocusChain();
-    } while (to != from && !(isAncestorOf(to) && (to->focusPolicy() & Qt::TabFocus) &&
-                             to->isVisible() && to->isEnabled()));
+    } while (to != from &&
+             !(isAncestorOf(to) && is_control(*to) && to->isVisible() && to->isEnabled()));
     if (to != from) {
         to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     } else if (from != this) {
