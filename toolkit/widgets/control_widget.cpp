@@ -9,7 +9,7 @@ namespace yarvo {
 
 ControlWidget::ControlWidget(const WidgetContext& context, Fires fires, QWidget* parent)
     : QAbstractButton(parent), context_(context), fires_(fires) {
-    // Qt repaints a hovered widget as the pointer enters and leaves it.
+    // Lit by the pointer (hover.hpp).
     setAttribute(Qt::WA_Hover);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);

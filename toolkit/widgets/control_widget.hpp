@@ -35,9 +35,6 @@ protected:
     // Tells assistive tools that what they read of the control changed.
     void announce(QAccessible::Event change);
     const WidgetContext& context() const { return context_; }
-    // Under the pointer and taking input: a disabled widget is never told of
-    // the pointer's leaving.
-    bool hovered() const { return underMouse() && isEnabled(); }
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "toolkit/widgets/hover.hpp"
 #include "toolkit/widgets/qt_colour.hpp"
 #include "toolkit/widgets/spoken.hpp"
 
@@ -56,7 +57,7 @@ int RadioWidget::heightForWidth(int width) const {
 }
 
 void RadioWidget::paintEvent(QPaintEvent*) {
-    const auto colours = radio_colours(context().theme, hovered());
+    const auto colours = radio_colours(context().theme, hovered(*this));
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
 

@@ -5,13 +5,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "toolkit/widgets/hover.hpp"
 #include "toolkit/widgets/qt_colour.hpp"
 
 namespace yarvo {
 
 ScrollBarWidget::ScrollBarWidget(const WidgetContext& context, QWidget* parent)
     : QScrollBar(Qt::Vertical, parent), context_(context) {
-    // Qt repaints a hovered widget as the pointer enters and leaves it.
+    // Lit by the pointer (hover.hpp).
     setAttribute(Qt::WA_Hover);
     // QScrollBar calls itself opaque, and only some styles (Fusion) undo that;
     // the rounded rail leaves its corners to the background beneath.
@@ -49,9 +50,9 @@ int ScrollBarWidget::value_at(double scroller_top) const {
 }
 
 void ScrollBarWidget::paintEvent(QPaintEvent*) {
-    const auto state = dragging_   ? ScrollBarState::Dragged
-                       : hovered() ? ScrollBarState::Hovered
-                                   : ScrollBarState::Normal;
+    const auto state = dragging_        ? ScrollBarState::Dragged
+                       : hovered(*this) ? ScrollBarState::Hovered
+                                        : ScrollBarState::Normal;
     const auto colours = scroll_bar_colours(context_.theme, state);
     QPainter painter(this);
     fill_rounded(painter, rect(), colours.rail);

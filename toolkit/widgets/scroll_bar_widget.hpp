@@ -23,9 +23,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    // Under the pointer and taking input: a disabled widget is never told of
-    // the pointer's leaving.
-    bool hovered() const { return underMouse() && isEnabled(); }
     QRectF scroller_rect() const;
     int value_at(double scroller_top) const;
 
