@@ -3,10 +3,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
 #include <cstring>
+#include <optional>
+#include <variant>
 
-#include "platform/quiet_standard_error.hpp"
+#include "toolkit/widgets/picture_file.hpp"
 
 namespace yarvo {
 namespace {
@@ -32,28 +33,23 @@ std::variant<IconPixels, IconError> load_window_icon() {
 
 std::variant<IconPixels, IconError> decode_window_icon(QIODevice& device,
                                                        const QByteArray& format) {
-    QImageReader reader(&device, format);
-    reader.setAutoDetectImageFormat(false);
-    reader.setDecideFormatFromContent(false);
-
-    QImage image;
-    {
-        const QuietStandardError quiet;
-        // A header declaring another size can never become the icon; refusing
-        // it here keeps a huge declared image from being decoded at all.
-        const QSize declared = reader.size();
-        if (declared.isValid()) {
-            const long long pixels = 1LL * declared.width() * declared.height();
-            if (pixels != icon_pixels) {
-                return size_error(pixels);
-            }
+    // A header declaring another size can never become the icon; refusing it
+    // keeps a huge declared image from being decoded at all.
+    const auto size_for = [](std::optional<QSize> declared) -> std::variant<QSize, QString> {
+        if (declared && 1LL * declared->width() * declared->height() != icon_pixels) {
+            return QString::fromStdString(
+                size_error(1LL * declared->width() * declared->height()).message);
         }
-        image = reader.read();
+        return QSize();
+    };
+    const auto decoded = decode_bounded(device, format, size_for);
+    if (!decoded.refusal.isEmpty()) {
+        return IconError{decoded.refusal.toStdString()};
     }
-    if (image.isNull()) {
-        return IconError{"error is " + reader.errorString().toStdString()};
+    if (decoded.picture.isNull()) {
+        return IconError{"error is " + decoded.error.toStdString()};
     }
-    image = image.convertToFormat(QImage::Format_RGBA8888);
+    const QImage image = decoded.picture.convertToFormat(QImage::Format_RGBA8888);
 
     IconPixels icon;
     icon.width = icon_side;

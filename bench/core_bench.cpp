@@ -3,6 +3,7 @@
 
 #include <random>
 
+#include "content/question_bank.hpp"
 #include "testflow/completion.hpp"
 #include "testflow/scoring.hpp"
 #include "testflow/update.hpp"

@@ -1,29 +1,12 @@
-// The 91 two-option questions of the test, in the order one run presents them.
+// The 91 questions of the test shuffled in the order one run presents them:
+// the only header with <random>, so it reaches no widget through the state.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
 #include <random>
-#include <string>
-#include <vector>
 
-#include "content/dimension_blocks.hpp"
+#include "content/question.hpp"
 
 namespace yarvo {
-
-struct Question {
-    std::string stem;
-    std::string option_a;  // leans to I, S, T or J; records answer value 1
-    std::string option_b;  // leans to E, N, F or P; records answer value 0
-    std::int64_t weight = 0;
-
-    friend bool operator==(const Question&, const Question&) = default;
-};
-
-// Position 0 to 90 is a question's identity for answers and scoring.
-using QuestionBank = std::vector<Question>;
-
-inline constexpr std::size_t question_total = dimension_blocks.back().end;
 
 // Each block shuffled with a generator seeded from the operating system.
 QuestionBank build_question_bank();

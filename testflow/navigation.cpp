@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "testflow/fatal.hpp"
+#include "base/fatal.hpp"
 
 namespace yarvo {
 namespace {

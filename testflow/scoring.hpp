@@ -24,7 +24,6 @@ public:
     bool empty() const { return count_ == 0; }
     const TypeIndex* begin() const { return values_.data(); }
     const TypeIndex* end() const { return values_.data() + count_; }
-    TypeIndex operator[](std::size_t i) const { return values_[i]; }
 
     friend bool operator==(const CandidateTypes& a, const CandidateTypes& b);
 

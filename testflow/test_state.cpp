@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "content/question_bank.hpp"
+
 namespace yarvo {
 
 TestState create_test_state() {

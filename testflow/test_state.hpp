@@ -7,7 +7,7 @@
 #include <string>
 #include <variant>
 
-#include "content/question_bank.hpp"
+#include "content/question.hpp"
 
 namespace yarvo {
 

@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "base/overloaded.hpp"
 #include "testflow/completion.hpp"
 #include "testflow/navigation.hpp"
-#include "testflow/overloaded.hpp"
 
 namespace yarvo {
 namespace {

@@ -10,7 +10,7 @@
 
 class QWidget;
 
-#include "toolkit/runner.hpp"
+#include "toolkit/reconcile/runner.hpp"
 
 namespace yarvo {
 

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/utf8_path.hpp"
 #include "ui/screens.hpp"
-#include "ui/utf8_path.hpp"
 
 namespace yarvo {
 namespace {
@@ -63,16 +63,14 @@ Element about_box(std::string picture_path) {
 }
 
 Stack about_layers(Element screen, std::string picture_path) {
-    Container backdrop{
-        .child = PressGuard{about_box(std::move(picture_path))},
-        .width = Length::fill(),
-        .height = Length::fill(),
-        .align_x = Alignment::Center,
-        .align_y = Alignment::Center,
-        .padding = Padding::all(metrics.about_margin),
-        .look = ContainerLook::Backdrop,
-    };
-    return Stack{{std::move(screen), PressArea{std::move(backdrop), CloseAbout{}}}};
+    return Stack{{
+        std::move(screen),
+        Modal{
+            .box = about_box(std::move(picture_path)),
+            .dismiss = CloseAbout{},
+            .margin = Padding::all(metrics.about_margin),
+        },
+    }};
 }
 
 std::string about_picture_path() {

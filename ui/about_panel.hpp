@@ -15,7 +15,7 @@ inline constexpr std::string_view feedback_address = "feedback@yarvo.example";
 // The box of texts, picture and "确定" button; picture_path may be empty.
 Element about_box(std::string picture_path);
 
-// The screen at the bottom, the dimmed backdrop with the box on top.
+// The screen at the bottom, the box in a modal layer on top.
 Stack about_layers(Element screen, std::string picture_path);
 
 // The working directory followed by "/image/z.png", in UTF-8, or empty when

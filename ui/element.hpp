@@ -1,5 +1,5 @@
 // The element tree: plain, comparable values that describe a whole window.
-// Elements carry the event a control raises, never a callback.
+// Elements carry the event a control sends, never a callback.
 #pragma once
 
 #include <memory>
@@ -26,11 +26,10 @@ struct Container;
 struct Scrollable;
 struct Image;
 struct Stack;
-struct PressArea;
-struct PressGuard;
+struct Modal;
 
 using ElementKind = std::variant<Text, Button, RadioOption, ProgressBar, Space, Row, Column,
-                                 Container, Scrollable, Image, Stack, PressArea, PressGuard>;
+                                 Container, Scrollable, Image, Stack, Modal>;
 
 template <class T, class Variant>
 struct is_alternative_of : std::false_type {};
@@ -62,7 +61,7 @@ private:
     std::unique_ptr<Element> element_;
 };
 
-enum class Alignment { Start, Center, End };
+enum class Alignment { Start, Center };
 
 // How much of the offered space an element takes along one direction.
 struct Length {
@@ -106,7 +105,7 @@ struct Text {
     friend bool operator==(const Text&, const Text&) = default;
 };
 
-// Raises its event when a press on it is released over it.
+// Sends its event when a press on it is released over it.
 struct Button {
     Text label;
     Padding padding;
@@ -116,7 +115,7 @@ struct Button {
     friend bool operator==(const Button&, const Button&) = default;
 };
 
-// Raises its event as soon as it is pressed anywhere, marked or not.
+// Sends its event as soon as it is pressed anywhere, marked or not.
 struct RadioOption {
     std::string label;
     AnswerValue value = 0;
@@ -166,7 +165,7 @@ struct Column {
     friend bool operator==(const Column&, const Column&);
 };
 
-enum class ContainerLook { Plain, Box, Backdrop };
+enum class ContainerLook { Plain, Box };
 
 struct Container {
     Child child;
@@ -203,19 +202,16 @@ struct Stack {
     friend bool operator==(const Stack&, const Stack&);
 };
 
-// Raises its event on a primary press over it and consumes the press.
-struct PressArea {
-    Child child;
-    TestEvent event;
+// A box laid over the layers beneath it, centred on a dimmed backdrop. A
+// primary press on the backdrop or Escape sends dismiss; presses inside the box
+// stay in it; Tab stays inside; assistive tools hear of a dialog named by the
+// box's first heading.
+struct Modal {
+    Child box;
+    TestEvent dismiss;
+    Padding margin;  // least room between the box and the window's edges
 
-    friend bool operator==(const PressArea&, const PressArea&) = default;
-};
-
-// Consumes every press inside its bounds.
-struct PressGuard {
-    Child child;
-
-    friend bool operator==(const PressGuard&, const PressGuard&) = default;
+    friend bool operator==(const Modal&, const Modal&) = default;
 };
 
 struct Element {

@@ -7,6 +7,7 @@
 #include <random>
 #include <string_view>
 
+#include "content/question_bank.hpp"
 #include "testflow/scoring.hpp"
 #include "testflow/test_state.hpp"
 

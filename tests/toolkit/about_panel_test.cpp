@@ -4,9 +4,8 @@
 #include <filesystem>
 
 #include "shown_window.hpp"
-#include "toolkit/image_widget.hpp"
-#include "toolkit/layout_widgets.hpp"
-#include "toolkit/text_widget.hpp"
+#include "toolkit/widgets/image_widget.hpp"
+#include "toolkit/widgets/text_widget.hpp"
 
 namespace yarvo {
 namespace {

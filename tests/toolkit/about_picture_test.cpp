@@ -7,12 +7,11 @@
 #include <fstream>
 #include <random>
 
+#include "base/utf8_path.hpp"
 #include "shown_window.hpp"
-#include "toolkit/image_widget.hpp"
-#include "toolkit/layout_widgets.hpp"
-#include "toolkit/renderer.hpp"
+#include "toolkit/reconcile/renderer.hpp"
+#include "toolkit/widgets/image_widget.hpp"
 #include "ui/about_panel.hpp"
-#include "ui/utf8_path.hpp"
 
 namespace yarvo {
 namespace {

@@ -4,8 +4,7 @@
 #include <QGuiApplication>
 
 #include "shown_window.hpp"
-#include "toolkit/layout_widgets.hpp"
-#include "toolkit/qt_colour.hpp"
+#include "toolkit/widgets/qt_colour.hpp"
 
 namespace yarvo {
 namespace {
@@ -146,6 +145,49 @@ TEST(Keyboard, WholeTestWithArrowsAndSpace) {
     EXPECT_EQ(shown.state().report.type_titles_text, "ISTJ 检查员\n");
     EXPECT_EQ(shown.focused(), "关于");
 }
+
+struct RevealCase {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool from_bottom_option;  // else from the top one
+};
+
+class Reveal : public ::testing::TestWithParam<RevealCase> {};
+
+// In a window too short for the question, the option the key moves the focus
+// to lies above the view scrolled to its end: it comes into view with the
+// style's reveal margin above it, 20, not Qt's own scroll area's 50.
+TEST_P(Reveal, BringsTheFocusedOptionInWithTheStylesMargin) {
+    const RevealCase& c = GetParam();
+    KeyboardWindow shown(Theme::Light, {500, 200});
+    auto* area = shown.shown<ScrollWidget>().front();
+    auto* bar = area->verticalScrollBar();
+    const auto top_in_view = [&](QWidget* widget) {
+        return widget->mapTo(area->viewport(), QPoint(0, 0)).y();
+    };
+    const auto radios = shown.shown<RadioWidget>();
+    ASSERT_EQ(radios.size(), 2u);
+    QWidget* from = radios[c.from_bottom_option ? 1 : 0];
+    QWidget* to = radios[c.from_bottom_option ? 0 : 1];
+    from->setFocus(Qt::OtherFocusReason);
+    bar->setValue(bar->maximum());
+    shown.settle();
+    ASSERT_LT(top_in_view(to) + to->height(), 0) << "the option starts out of view";
+
+    shown.key(c.key, c.modifiers);
+    ASSERT_EQ(QApplication::focusWidget(), to);
+    EXPECT_EQ(top_in_view(to), int(metrics.reveal_margin));
+    EXPECT_GT(bar->value(), 0) << "the view moved no further than the margin";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, Reveal,
+                         ::testing::Values(RevealCase{"tab", Qt::Key_Tab, Qt::NoModifier, false},
+                                           RevealCase{"shift_tab", Qt::Key_Backtab,
+                                                      Qt::ShiftModifier, true},
+                                           RevealCase{"down", Qt::Key_Down, Qt::NoModifier, false},
+                                           RevealCase{"up", Qt::Key_Up, Qt::NoModifier, true}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 class FocusRingTest : public ::testing::TestWithParam<Theme> {};
 

@@ -21,7 +21,8 @@
 #include "../core/testflow/running_invariants.hpp"
 #include "shown_window.hpp"
 #include "test_application.hpp"
-#include "toolkit/element_kinds.hpp"
+#include "toolkit/reconcile/kinds.hpp"
+#include "toolkit/widgets/scroll_bar_widget.hpp"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -80,35 +81,8 @@ std::vector<QWidget*> laid_out_children(QWidget* widget) {
     return children;
 }
 
-// What an element's widget shows besides its kind and place.
-std::string shown_properties(QWidget* widget) {
-    std::ostringstream out;
-    if (auto* text = qobject_cast<TextWidget*>(widget)) {
-        out << " size " << text->text().size << " role " << int(text->text().role) << " \""
-            << text->text().content << '"';
-    } else if (auto* button = qobject_cast<ButtonWidget*>(widget)) {
-        const auto& b = button->button();
-        out << " look " << int(b.look) << " event " << b.event.index() << " size " << b.label.size
-            << " \"" << b.label.content << '"';
-    } else if (auto* radio = qobject_cast<RadioWidget*>(widget)) {
-        const auto& o = radio->option();
-        out << " value " << o.value << " selected " << o.selected << " \"" << o.label << '"';
-    } else if (auto* bar = qobject_cast<ProgressWidget*>(widget)) {
-        out << " value " << bar->bar().value << " of " << bar->bar().minimum << '-'
-            << bar->bar().maximum;
-    } else if (auto* container = qobject_cast<ContainerWidget*>(widget)) {
-        out << " look " << int(container->look());
-    } else if (auto* image = qobject_cast<ImageWidget*>(widget)) {
-        out << " \"" << image->image().path << "\" width " << image->image().width;
-    } else if (auto* scroll = qobject_cast<QScrollArea*>(widget)) {
-        out << " bar " << scroll->verticalScrollBar()->isVisible() << " range "
-            << scroll->verticalScrollBar()->maximum();
-    }
-    return out.str();
-}
-
 // One line a widget, depth first: its kind by the kind table (or its Qt
-// class), place and size, what it shows. The
+// class), place and size, what it shows by the kind table. The
 // scrolled content's place moves with the offset, so only its size counts.
 void describe(QWidget* widget, bool scrolled, int depth, std::vector<std::string>& lines) {
     std::ostringstream line;
@@ -117,7 +91,7 @@ void describe(QWidget* widget, bool scrolled, int depth, std::vector<std::string
          << kind_name_of(*widget).value_or(widget->metaObject()->className()) << ' ';
     if (!scrolled) line << '@' << g.x() << ',' << g.y() << ' ';
     line << g.width() << 'x' << g.height() << (widget->isVisible() ? "" : " hidden")
-         << shown_properties(widget);
+         << shown_of(*widget);
     lines.push_back(line.str());
     const bool scroll = qobject_cast<QScrollArea*>(widget) != nullptr;
     for (auto* child : laid_out_children(widget)) describe(child, scroll, depth + 1, lines);
@@ -290,12 +264,12 @@ private:
             QRect(shown_->top_left(widget), widget->size()).center());
     }
 
+    // What the kind table says a press works, of every widget on screen.
     std::vector<QWidget*> controls() {
         std::vector<QWidget*> found;
         for (auto* w : shown_->shown<QWidget>()) {
-            if (qobject_cast<ButtonWidget*>(w) || qobject_cast<RadioWidget*>(w) ||
-                qobject_cast<ScrollBarWidget*>(w) || qobject_cast<PressGuardWidget*>(w)) {
-                found.push_back(w);
+            for (auto* target : press_targets_of(*w)) {
+                if (target->isVisibleTo(&shown_->window())) found.push_back(target);
             }
         }
         return found;

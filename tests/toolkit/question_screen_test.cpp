@@ -3,7 +3,8 @@
 #include <QTimer>
 
 #include "shown_window.hpp"
-#include "toolkit/qt_colour.hpp"
+#include "toolkit/widgets/qt_colour.hpp"
+#include "toolkit/widgets/scroll_bar_widget.hpp"
 
 namespace yarvo {
 namespace {

@@ -46,10 +46,10 @@ public:
     }
 };
 
-// The about panel's box: the press guard that keeps its presses from the backdrop.
-inline PressGuardWidget* guarded_box(ShownWindow& shown) {
-    const auto guards = shown.shown<PressGuardWidget>();
-    return guards.empty() ? nullptr : guards.front();
+// The about panel's box, whose presses the modal layer keeps from its backdrop.
+inline QWidget* guarded_box(ShownWindow& shown) {
+    const auto modals = shown.shown<ModalWidget>();
+    return modals.empty() ? nullptr : modals.front()->box();
 }
 
 }  // namespace yarvo::testing

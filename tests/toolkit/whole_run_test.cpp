@@ -3,8 +3,7 @@
 #include "content/report_texts.hpp"
 #include "shown_window.hpp"
 #include "testflow/scoring.hpp"
-#include "toolkit/layout_widgets.hpp"
-#include "toolkit/text_widget.hpp"
+#include "toolkit/widgets/text_widget.hpp"
 
 namespace yarvo {
 namespace {

@@ -12,8 +12,8 @@
 
 #include "../core/fixtures.hpp"
 #include "testflow/update.hpp"
-#include "toolkit/element_kinds.hpp"
-#include "toolkit/runner.hpp"
+#include "toolkit/reconcile/kinds.hpp"
+#include "toolkit/reconcile/runner.hpp"
 #include "ui/screens.hpp"
 
 namespace yarvo::testing {

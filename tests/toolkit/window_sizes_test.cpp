@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "shown_window.hpp"
-#include "toolkit/layout_widgets.hpp"
-#include "toolkit/qt_colour.hpp"
+#include "toolkit/widgets/qt_colour.hpp"
 
 namespace yarvo {
 namespace {
 
 using testing::ShownWindow;
 
-ScrollWidget* box_scroll(PressGuardWidget* box) {
+ScrollWidget* box_scroll(QWidget* box) {
     return box->findChild<ScrollWidget*>();
 }
 

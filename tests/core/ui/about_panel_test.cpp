@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "ui/utf8_path.hpp"
+#include "base/utf8_path.hpp"
 
 namespace yarvo {
 namespace {
@@ -66,21 +66,15 @@ TEST(AboutPanel, BoxHoldsItsRowsAndTexts) {
     EXPECT_EQ(ok[1].as<Button>().event, TestEvent{CloseAbout{}});
 }
 
-TEST(AboutPanel, LayersPutTheGuardedBoxOnADimmedCatcherOverTheScreen) {
+TEST(AboutPanel, LayersPutTheBoxInAModalOverTheScreen) {
     const Element screen = text("screen");
     const auto stack = about_layers(screen, "p");
     ASSERT_EQ(stack.layers.size(), 2u);
     EXPECT_EQ(stack.layers[0], screen);
-    const auto& catcher = stack.layers[1].as<PressArea>();
-    EXPECT_EQ(catcher.event, TestEvent{CloseAbout{}});
-    const auto& backdrop = catcher.child->as<Container>();
-    EXPECT_EQ(backdrop.look, ContainerLook::Backdrop);
-    EXPECT_EQ(backdrop.width, Length::fill());
-    EXPECT_EQ(backdrop.height, Length::fill());
-    EXPECT_EQ(backdrop.align_x, Alignment::Center);
-    EXPECT_EQ(backdrop.align_y, Alignment::Center);
-    EXPECT_EQ(backdrop.padding, Padding::all(20)) << "the box keeps clear of the window's edges";
-    EXPECT_EQ(*backdrop.child->as<PressGuard>().child, about_box("p"));
+    const auto& modal = stack.layers[1].as<Modal>();
+    EXPECT_EQ(modal.dismiss, TestEvent{CloseAbout{}});
+    EXPECT_EQ(modal.margin, Padding::all(20)) << "the box keeps clear of the window's edges";
+    EXPECT_EQ(*modal.box, about_box("p"));
 }
 
 // Puts the working directory back however the test ends.

@@ -1,0 +1,14 @@
+#include "base/fatal.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace yarvo {
+
+void fatal_error(std::string_view message) {
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
+    std::fflush(stderr);
+    std::abort();
+}
+
+}  // namespace yarvo

@@ -1,0 +1,48 @@
+#include "toolkit/widgets/container_widget.hpp"
+
+#include <QPainter>
+
+#include "toolkit/widgets/qt_colour.hpp"
+
+namespace yarvo {
+
+ContainerWidget::ContainerWidget(const WidgetContext& context, QWidget* parent)
+    : QWidget(parent), context_(context), box_(new QVBoxLayout(this)) {
+    box_->setContentsMargins(0, 0, 0, 0);
+    box_->setSpacing(0);
+}
+
+void ContainerWidget::apply(const Container& container) {
+    box_->setContentsMargins(margins(container.padding));
+    apply_lengths(*this, container.width, container.height);
+    if (look_ != container.look) {
+        look_ = container.look;
+        update();
+    }
+    align_x_ = container.align_x;
+    align_y_ = container.align_y;
+    fixed_width_ = container.width.kind == Length::Kind::Fixed;
+}
+
+QSize ContainerWidget::sizeHint() const {
+    QSize hint = QWidget::sizeHint();
+    if (fixed_width_) {
+        hint.setWidth(maximumWidth());
+    }
+    return hint;
+}
+
+void ContainerWidget::set_children(const Children& children) {
+    replace_only_child(*box_, child_, children.front().widget);
+    box_->setAlignment(child_, placement(align_x_, align_y_, children.front()));
+}
+
+void ContainerWidget::paintEvent(QPaintEvent*) {
+    if (look_ == ContainerLook::Plain) {
+        return;
+    }
+    QPainter painter(this);
+    fill_rounded(painter, rect(), box_fill(context_.theme));
+}
+
+}  // namespace yarvo

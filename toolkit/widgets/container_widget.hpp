@@ -1,0 +1,38 @@
+// One child placed within padding, sized and aligned as its element says,
+// plain or on the about box's rounded fill.
+#pragma once
+
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include "toolkit/widgets/child_layout.hpp"
+#include "toolkit/widgets/widget_context.hpp"
+#include "ui/element.hpp"
+
+namespace yarvo {
+
+class ContainerWidget : public QWidget {
+    Q_OBJECT
+
+public:
+    ContainerWidget(const WidgetContext& context, QWidget* parent = nullptr);
+    void apply(const Container& container);
+    void set_children(const Children& children);
+    ContainerLook look() const { return look_; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    WidgetContext context_;
+    QVBoxLayout* box_;
+    ContainerLook look_ = ContainerLook::Plain;
+    Alignment align_x_ = Alignment::Start;
+    Alignment align_y_ = Alignment::Start;
+    bool fixed_width_ = false;
+    QWidget* child_ = nullptr;
+};
+
+}  // namespace yarvo

@@ -1,0 +1,98 @@
+#include "toolkit/widgets/control_widget.hpp"
+
+#include <QMouseEvent>
+
+#include "toolkit/widgets/keys.hpp"
+#include "toolkit/widgets/spoken.hpp"
+
+namespace yarvo {
+
+ControlWidget::ControlWidget(const WidgetContext& context, Fires fires, QWidget* parent)
+    : QAbstractButton(parent), context_(context), fires_(fires) {
+    // Lit by the pointer (hover.hpp).
+    setAttribute(Qt::WA_Hover);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    if (fires_ == Fires::OnRelease) {
+        connect(this, &QAbstractButton::clicked, this, &ControlWidget::activate);
+    }
+}
+
+void ControlWidget::set_control(const std::string& name, const TestEvent& event) {
+    event_ = event;
+    setText(QString::fromStdString(name));
+}
+
+void ControlWidget::announce(QAccessible::Event change) {
+    QAccessibleEvent event(this, change);
+    QAccessible::updateAccessibility(&event);
+}
+
+void ControlWidget::activate() {
+    context_.send(event_);
+}
+
+void ControlWidget::mousePressEvent(QMouseEvent* event) {
+    if (fires_ == Fires::OnRelease) {
+        QAbstractButton::mousePressEvent(event);
+    } else if (event->button() == Qt::LeftButton) {
+        activate();
+    } else {
+        event->ignore();
+    }
+}
+
+void ControlWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (fires_ == Fires::OnRelease) {
+        QAbstractButton::mouseReleaseEvent(event);
+    } else {
+        event->ignore();
+    }
+}
+
+// Qt's own keys would click at the release and move the focus on Left and
+// Right; these keys act at the press and leave the arrows to the container.
+void ControlWidget::keyPressEvent(QKeyEvent* event) {
+    if (!is_activation(*event)) {
+        event->ignore();
+        return;
+    }
+    // A held key would answer questions the user has not read.
+    if (!event->isAutoRepeat()) {
+        activate();
+    }
+}
+
+void ControlWidget::keyReleaseEvent(QKeyEvent* event) {
+    event->ignore();
+}
+
+ControlAccessible::ControlAccessible(ControlWidget* control, QAccessible::Role role)
+    : QAccessibleWidget(control, role) {}
+
+QString ControlAccessible::text(QAccessible::Text kind) const {
+    if (kind == QAccessible::Name) {
+        return spoken(static_cast<const ControlWidget*>(object())->text());
+    }
+    return QAccessibleWidget::text(kind);
+}
+
+QStringList ControlAccessible::actionNames() const {
+    return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+}
+
+void ControlAccessible::doAction(const QString& name) {
+    auto* control = static_cast<ControlWidget*>(widget());
+    if (name != pressAction()) {
+        QAccessibleWidget::doAction(name);
+    } else if (control->isEnabled() && control->isVisible()) {
+        control->setFocus(Qt::OtherFocusReason);
+        control->activate();
+    }
+}
+
+QStringList ControlAccessible::keyBindingsForAction(const QString& name) const {
+    return name == pressAction() ? QStringList{QStringLiteral("Space")} : QStringList{};
+}
+
+}  // namespace yarvo

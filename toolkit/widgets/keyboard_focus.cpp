@@ -1,0 +1,134 @@
+#include "toolkit/widgets/keyboard_focus.hpp"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QScrollArea>
+#include <QStyleOption>
+#include <cmath>
+
+#include "toolkit/widgets/keys.hpp"
+#include "toolkit/widgets/qt_colour.hpp"
+
+namespace yarvo {
+namespace {
+
+constexpr double ring_outset = metrics.focus_ring_gap + metrics.focus_ring_width;
+
+// Qt's focus frame, drawn in our look: above the control, a rounded line just
+// outside it.
+class RingStyle : public QProxyStyle {
+public:
+    RingStyle(Theme theme, QObject* owner) : theme_(theme) { setParent(owner); }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_FocusFrame_AboveWidget) {
+            return 1;
+        }
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        if (metric == PM_FocusFrameHMargin || metric == PM_FocusFrameVMargin) {
+            return int(std::ceil(ring_outset));
+        }
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (element != CE_FocusFrame) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        painter->setRenderHint(QPainter::Antialiasing);
+        const double half = metrics.focus_ring_width / 2;
+        painter->setPen(QPen(to_qcolor(focus_ring_colour(theme_)), metrics.focus_ring_width));
+        painter->setBrush(Qt::NoBrush);
+        const double radius = metrics.corner_radius + ring_outset - half;
+        painter->drawRoundedRect(QRectF(option->rect).adjusted(half, half, -half, -half), radius,
+                                 radius);
+    }
+
+private:
+    Theme theme_;
+};
+
+}  // namespace
+
+KeyboardFocus::KeyboardFocus(Theme theme, QWidget& window)
+    : QObject(&window), window_(window), style_(new RingStyle(theme, this)) {
+    qApp->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { follow(now); });
+}
+
+// The ring goes before the style it is drawn with.
+KeyboardFocus::~KeyboardFocus() {
+    delete ring_.data();
+}
+
+bool KeyboardFocus::eventFilter(QObject*, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::KeyPress:
+            if (!keyboard_) {
+                keyboard_ = true;
+                place();
+            }
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (keyboard_) {
+                keyboard_ = false;
+                place();
+            }
+            break;
+        default:
+            break;
+    }
+    return false;
+}
+
+void KeyboardFocus::give_back(QWidget& control) {
+    giving_back_ = true;
+    control.setFocus(Qt::OtherFocusReason);
+    giving_back_ = false;
+}
+
+void KeyboardFocus::follow(QWidget* focused) {
+    target_ = focused && is_control(*focused) && focused->window() == &window_ ? focused : nullptr;
+    if (keyboard_ && target_ && !giving_back_) {
+        reveal(*target_);
+    }
+    place();
+}
+
+void KeyboardFocus::place() {
+    if (!keyboard_ || !target_) {
+        if (ring_) {
+            ring_->setWidget(nullptr);
+        }
+        return;
+    }
+    if (!ring_) {
+        ring_ = new QFocusFrame(&window_);
+        ring_->setStyle(style_);
+        // Not one of the screen's widgets: tests that compare those skip it.
+        ring_->setObjectName(QStringLiteral("focus ring"));
+    }
+    ring_->setWidget(target_);
+}
+
+void reveal(QWidget& control) {
+    for (auto* ancestor = control.parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(ancestor)) {
+            area->ensureWidgetVisible(&control, 0, int(metrics.reveal_margin));
+            return;
+        }
+    }
+}
+
+}  // namespace yarvo

@@ -1,0 +1,126 @@
+#include "toolkit/widgets/modal_widget.hpp"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "toolkit/widgets/keyboard_focus.hpp"
+#include "toolkit/widgets/keys.hpp"
+#include "toolkit/widgets/qt_colour.hpp"
+#include "toolkit/widgets/spoken.hpp"
+
+namespace yarvo {
+
+// Made while the focus is still where the user opened the layer from.
+ModalWidget::ModalWidget(const WidgetContext& context, QWidget* parent)
+    : QWidget(parent),
+      context_(context),
+      layout_(new QVBoxLayout(this)),
+      opener_(QApplication::focusWidget()) {
+    layout_->setSpacing(0);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void ModalWidget::apply(const Modal& modal, const std::string& name) {
+    dismiss_ = modal.dismiss;
+    layout_->setContentsMargins(margins(modal.margin));
+    if (name != name_) {
+        name_ = name;
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void ModalWidget::set_children(const Children& children) {
+    const Placed& box = children.front();
+    replace_only_child(*layout_, box_, box.widget);
+    box_->setAttribute(Qt::WA_NoMousePropagation);
+    layout_->setAlignment(box_, placement(Alignment::Center, Alignment::Center, box));
+}
+
+QWidget* ModalWidget::opener() const {
+    return opener_ && opener_->isVisible() ? opener_.data() : nullptr;
+}
+
+void ModalWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), to_qcolor(backdrop_fill()));
+}
+
+void ModalWidget::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    context_.send(dismiss_);
+}
+
+void ModalWidget::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Escape || event->isAutoRepeat()) {
+        event->ignore();
+        return;
+    }
+    context_.send(dismiss_);
+}
+
+bool ModalWidget::focusNextPrevChild(bool next) {
+    QWidget* from = QApplication::focusWidget();
+    if (!from || !isAncestorOf(from)) {
+        from = this;
+    }
+    QWidget* to = from;
+    do {
+        to = next ? to->nextInFocusChain() : to->previousInFocusChain();
+    } while (to != from &&
+             !(isAncestorOf(to) && is_control(*to) && to->isVisible() && to->isEnabled()));
+    if (to != from) {
+        to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    } else if (from != this) {
+        // The layer's only control keeps the focus; it still comes into view.
+        reveal(*from);
+    }
+    return true;
+}
+
+void ModalWidget::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) {
+        block_beneath(true);
+    }
+}
+
+void ModalWidget::hideEvent(QHideEvent* event) {
+    if (!event->spontaneous()) {
+        block_beneath(false);
+    }
+}
+
+// Keys, presses and assistive tools' actions reach none of the layers beneath.
+void ModalWidget::block_beneath(bool blocked) {
+    if (!parentWidget()) {
+        return;
+    }
+    for (auto* layer : parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (layer != this) {
+            layer->setEnabled(!blocked);
+        }
+    }
+}
+
+ModalAccessible::ModalAccessible(ModalWidget* modal)
+    : QAccessibleWidget(modal, QAccessible::Dialog) {}
+
+QString ModalAccessible::text(QAccessible::Text kind) const {
+    if (kind == QAccessible::Name) {
+        return spoken(static_cast<const ModalWidget*>(object())->name());
+    }
+    return QAccessibleWidget::text(kind);
+}
+
+QAccessible::State ModalAccessible::state() const {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.modal = true;
+    return state;
+}
+
+}  // namespace yarvo

@@ -1,0 +1,63 @@
+// The one place that says what a layer over the screen does. It dims what
+// lies beneath and centres its box; a primary press on the backdrop or Escape
+// that no child took sends the dismissing event; presses inside the box stay
+// in it; the layers beneath take no input while it is shown, and Tab and
+// Shift+Tab go round its own controls only; assistive tools hear of a modal
+// dialog named by its heading; it knows where the focus was when it opened,
+// for the runner to give it back when it closes.
+#pragma once
+
+#include <QAccessibleWidget>
+#include <QPointer>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <string>
+
+#include "toolkit/widgets/child_layout.hpp"
+#include "toolkit/widgets/widget_context.hpp"
+#include "ui/element.hpp"
+
+namespace yarvo {
+
+class ModalWidget : public QWidget {
+    Q_OBJECT
+
+public:
+    ModalWidget(const WidgetContext& context, QWidget* parent = nullptr);
+    // name: the heading that names the dialog.
+    void apply(const Modal& modal, const std::string& name);
+    void set_children(const Children& children);
+
+    QWidget* box() const { return box_; }
+    const std::string& name() const { return name_; }
+    // Had the focus when the layer opened, while it is still shown.
+    QWidget* opener() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void block_beneath(bool blocked);
+
+    WidgetContext context_;
+    QVBoxLayout* layout_;
+    TestEvent dismiss_;
+    std::string name_;
+    QWidget* box_ = nullptr;
+    QPointer<QWidget> opener_;
+};
+
+class ModalAccessible : public QAccessibleWidget {
+public:
+    explicit ModalAccessible(ModalWidget* modal);
+
+    QString text(QAccessible::Text kind) const override;
+    QAccessible::State state() const override;
+};
+
+}  // namespace yarvo

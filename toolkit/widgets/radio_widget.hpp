@@ -1,0 +1,47 @@
+// A radio option: circle, gap and a wrapping label; sends its event as soon
+// as it is pressed anywhere on it, or on Space or Enter while it has the
+// focus. The column that holds it moves the focus on Up and Down.
+#pragma once
+
+#include "toolkit/widgets/control_widget.hpp"
+#include "toolkit/widgets/wrapped_text.hpp"
+#include "ui/element.hpp"
+
+namespace yarvo {
+
+class RadioWidget : public ControlWidget {
+    Q_OBJECT
+
+public:
+    RadioWidget(const WidgetContext& context, QWidget* parent = nullptr);
+    void apply(const RadioOption& option);
+    const RadioOption& option() const { return option_; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    static int label_offset();
+
+    RadioOption option_;
+    mutable WrappedText label_;
+};
+
+// A radio button, checked as its element is marked, described by the question.
+class RadioAccessible : public ControlAccessible {
+public:
+    explicit RadioAccessible(RadioWidget* radio);
+
+    QString text(QAccessible::Text kind) const override;
+    QAccessible::State state() const override;
+
+private:
+    const RadioOption& option() const;
+};
+
+}  // namespace yarvo

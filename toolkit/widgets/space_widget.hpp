@@ -1,0 +1,18 @@
+// The flexible space: takes the free width of a row, shared equally.
+#pragma once
+
+#include <QWidget>
+
+namespace yarvo {
+
+class SpaceWidget : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SpaceWidget(QWidget* parent = nullptr) : QWidget(parent) {
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+    QSize sizeHint() const override { return {0, 0}; }
+};
+
+}  // namespace yarvo

@@ -1,0 +1,135 @@
+#include "toolkit/widgets/text_widget.hpp"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "toolkit/widgets/qt_colour.hpp"
+#include "toolkit/widgets/spoken.hpp"
+
+namespace yarvo {
+
+TextWidget::TextWidget(const WidgetContext& context, QWidget* parent)
+    : QWidget(parent), context_(context) {
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+void TextWidget::apply(const Text& text) {
+    if (text_ == text) {
+        return;
+    }
+    const bool renamed = text_ && text_->content != text.content;
+    text_ = text;
+    wrapped_.set(text.content, text.size);
+    anchor_ = cursor_ = 0;
+    setFocusPolicy(text.selectable ? Qt::ClickFocus : Qt::NoFocus);
+    if (text.selectable) {
+        setCursor(Qt::IBeamCursor);
+    } else {
+        unsetCursor();
+    }
+    updateGeometry();
+    update();
+    if (renamed) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+QSize TextWidget::sizeHint() const {
+    const int width = wrapped_.natural_width();
+    return {width, wrapped_.height_for(width)};
+}
+
+QSize TextWidget::minimumSizeHint() const {
+    return {0, int(std::ceil(wrapped_.line_height()))};
+}
+
+int TextWidget::heightForWidth(int width) const {
+    return wrapped_.height_for(width);
+}
+
+void TextWidget::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.setPen(to_qcolor(window_colours(context_.theme).text));
+    // A profile runs far past the window: only the lines in view are drawn.
+    wrapped_.draw(painter, QPointF(0, 0), width(), event->rect(), selection(),
+                  text_selection(context_.theme));
+}
+
+TextRange TextWidget::selection() const {
+    return {std::min(anchor_, cursor_), std::max(anchor_, cursor_)};
+}
+
+void TextWidget::select(int anchor, int cursor) {
+    if (anchor == anchor_ && cursor == cursor_) {
+        return;
+    }
+    anchor_ = anchor;
+    cursor_ = cursor;
+    update();
+}
+
+void TextWidget::mousePressEvent(QMouseEvent* event) {
+    if (!text_ || !text_->selectable || event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    const int at = wrapped_.position_at(event->position(), width());
+    select(event->modifiers() & Qt::ShiftModifier ? anchor_ : at, at);
+}
+
+void TextWidget::mouseMoveEvent(QMouseEvent* event) {
+    if (!text_ || !text_->selectable || !(event->buttons() & Qt::LeftButton)) {
+        event->ignore();
+        return;
+    }
+    select(anchor_, wrapped_.position_at(event->position(), width()));
+}
+
+void TextWidget::keyPressEvent(QKeyEvent* event) {
+    if (!text_ || !text_->selectable) {
+        event->ignore();
+    } else if (event->matches(QKeySequence::SelectAll)) {
+        select(0, wrapped_.length());
+    } else if (event->matches(QKeySequence::Copy)) {
+        if (!selection().empty()) {
+            QGuiApplication::clipboard()->setText(wrapped_.slice(selection()));
+        }
+    } else {
+        event->ignore();
+    }
+}
+
+// One selection at a time, as in any window; a menu or another window
+// taking the focus for a moment keeps it.
+void TextWidget::focusOutEvent(QFocusEvent* event) {
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason) {
+        select(0, 0);
+    }
+}
+
+TextAccessible::TextAccessible(TextWidget* text)
+    : QAccessibleWidget(text, QAccessible::StaticText) {}
+
+const Text& TextAccessible::shown() const {
+    return static_cast<const TextWidget*>(object())->text();
+}
+
+QString TextAccessible::text(QAccessible::Text kind) const {
+    return kind == QAccessible::Name ? spoken(shown().content) : QAccessibleWidget::text(kind);
+}
+
+QAccessible::Role TextAccessible::role() const {
+    return shown().role == TextRole::Heading ? QAccessible::Heading : QAccessible::StaticText;
+}
+
+}  // namespace yarvo

@@ -1,0 +1,59 @@
+// A block of text that wraps within the width it is given, lines 1.3 × size
+// apart; a selectable one can be selected with the mouse or Ctrl+A and copied
+// with Ctrl+C.
+#pragma once
+
+#include <QAccessibleWidget>
+#include <QWidget>
+#include <optional>
+
+#include "toolkit/widgets/widget_context.hpp"
+#include "toolkit/widgets/wrapped_text.hpp"
+#include "ui/element.hpp"
+
+namespace yarvo {
+
+class TextWidget : public QWidget {
+    Q_OBJECT
+
+public:
+    TextWidget(const WidgetContext& context, QWidget* parent = nullptr);
+    void apply(const Text& text);
+    const Text& text() const { return *text_; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    TextRange selection() const;
+    void select(int anchor, int cursor);
+
+    WidgetContext context_;
+    std::optional<Text> text_;
+    mutable WrappedText wrapped_;
+    int anchor_ = 0;  // where the selection began
+    int cursor_ = 0;  // where it ends now
+};
+
+// A heading or static text, as its element says.
+class TextAccessible : public QAccessibleWidget {
+public:
+    explicit TextAccessible(TextWidget* text);
+
+    QString text(QAccessible::Text kind) const override;
+    QAccessible::Role role() const override;
+
+private:
+    const Text& shown() const;
+};
+
+}  // namespace yarvo

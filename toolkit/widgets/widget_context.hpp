@@ -1,0 +1,19 @@
+// What every widget needs besides its element: the theme it paints in and
+// where it sends the events its element carries.
+#pragma once
+
+#include <functional>
+
+#include "testflow/test_state.hpp"
+#include "ui/style.hpp"
+
+namespace yarvo {
+
+using EventSink = std::function<void(const TestEvent&)>;
+
+struct WidgetContext {
+    Theme theme = Theme::Light;
+    EventSink send;
+};
+
+}  // namespace yarvo

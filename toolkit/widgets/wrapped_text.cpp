@@ -1,0 +1,129 @@
+#include "toolkit/widgets/wrapped_text.hpp"
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QTextCharFormat>
+#include <algorithm>
+#include <cmath>
+
+#include "toolkit/widgets/qt_colour.hpp"
+
+namespace yarvo {
+
+void WrappedText::set(const std::string& content, double size) {
+    const auto text = QString::fromStdString(content);
+    if (text == content_ && size == size_ && !paragraphs_.empty()) {
+        return;
+    }
+    content_ = text;
+    size_ = size;
+    paragraphs_.clear();
+    QFont font = QApplication::font();
+    font.setPixelSize(int(std::lround(size)));
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // Each line break starts a paragraph; an empty one is an empty line.
+    for (const auto& line : content_.split(QLatin1Char('\n'))) {
+        auto layout = std::make_unique<QTextLayout>(line, font);
+        layout->setTextOption(option);
+        // Kept shaped: otherwise every layout and every paint shapes it anew.
+        layout->setCacheEnabled(true);
+        paragraphs_.push_back(std::move(layout));
+    }
+    laid_out_width_ = -1;
+    natural_width_ = -1;
+    line_counts_.clear();
+}
+
+void WrappedText::layout_at(int width) {
+    if (width == laid_out_width_) {
+        return;
+    }
+    laid_out_width_ = width;
+    line_count_ = 0;
+    for (auto& paragraph : paragraphs_) {
+        paragraph->beginLayout();
+        for (auto line = paragraph->createLine(); line.isValid(); line = paragraph->createLine()) {
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, line_count_ * line_height()));
+            ++line_count_;
+        }
+        paragraph->endLayout();
+    }
+    if (line_counts_.size() == remembered_widths) {
+        line_counts_.erase(line_counts_.begin());
+    }
+    line_counts_.push_back({width, line_count_});
+}
+
+int WrappedText::height_for(int width) {
+    width = std::max(width, 1);
+    const auto known = std::find_if(line_counts_.begin(), line_counts_.end(),
+                                    [&](const LineCount& count) { return count.width == width; });
+    int lines = 0;
+    if (known != line_counts_.end()) {
+        lines = known->lines;
+    } else {
+        layout_at(width);
+        lines = line_count_;
+    }
+    return int(std::ceil(lines * line_height()));
+}
+
+int WrappedText::natural_width() {
+    if (natural_width_ < 0) {
+        natural_width_ = 0;
+        for (const auto& paragraph : paragraphs_) {
+            const QFontMetricsF measure(paragraph->font());
+            natural_width_ = std::max(natural_width_,
+                                      int(std::ceil(measure.horizontalAdvance(paragraph->text()))));
+        }
+    }
+    return natural_width_;
+}
+
+void WrappedText::draw(QPainter& painter, QPointF origin, int width, const QRectF& exposed,
+                       TextRange selected, const Role& highlight) {
+    layout_at(std::max(width, 1));
+    const QFontMetricsF font_metrics(paragraphs_.empty() ? QFont() : paragraphs_.front()->font());
+    // Centre each glyph line within its taller line box.
+    const double lead = (line_height() - font_metrics.height()) / 2;
+    QTextCharFormat marked;
+    marked.setBackground(to_qcolor(highlight.colour));
+    marked.setForeground(to_qcolor(highlight.text));
+    int start = 0;  // of the paragraph within the text
+    for (const auto& paragraph : paragraphs_) {
+        QList<QTextLayout::FormatRange> formats;
+        const int length = int(paragraph->text().size());
+        const int from = std::max(selected.from - start, 0);
+        const int to = std::min(selected.to - start, length);
+        if (to > from) {
+            formats.push_back({from, to - from, marked});
+        }
+        paragraph->draw(&painter, origin + QPointF(0, lead), formats, exposed);
+        start += length + 1;
+    }
+}
+
+int WrappedText::position_at(QPointF point, int width) {
+    layout_at(std::max(width, 1));
+    int start = 0;
+    for (std::size_t i = 0; i < paragraphs_.size(); ++i) {
+        const auto& paragraph = *paragraphs_[i];
+        for (int n = 0; n < paragraph.lineCount(); ++n) {
+            const QTextLine line = paragraph.lineAt(n);
+            const bool last = i + 1 == paragraphs_.size() && n + 1 == paragraph.lineCount();
+            if (point.y() < line.y() + line_height() || last) {
+                return start + line.xToCursor(point.x());
+            }
+        }
+        start += int(paragraph.text().size()) + 1;
+    }
+    return 0;
+}
+
+QString WrappedText::slice(TextRange range) const {
+    return content_.mid(range.from, range.to - range.from);
+}
+
+}  // namespace yarvo

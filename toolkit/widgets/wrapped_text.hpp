@@ -1,0 +1,62 @@
+// The laid-out lines of one text at one width, lines 1.3 × size apart: the
+// text widget's, the button's and the option's labels.
+#pragma once
+
+#include <QPainter>
+#include <QString>
+#include <QTextLayout>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/style.hpp"
+
+namespace yarvo {
+
+// Characters from the start of a text, line breaks counted.
+struct TextRange {
+    int from = 0;
+    int to = 0;
+    bool empty() const { return from == to; }
+};
+
+class WrappedText {
+public:
+    void set(const std::string& content, double size);
+    double line_height() const { return size_ * metrics.line_height; }
+
+    // Height of the text wrapped at width.
+    int height_for(int width);
+    // Widest line without wrapping.
+    int natural_width();
+    // Draws the lines that meet exposed (all of them when it is empty), the
+    // characters of selected on the highlight.
+    void draw(QPainter& painter, QPointF origin, int width, const QRectF& exposed = {},
+              TextRange selected = {}, const Role& highlight = {});
+    // The character boundary nearest to point, the text wrapped at width.
+    int position_at(QPointF point, int width);
+    int length() const { return int(content_.size()); }
+    QString slice(TextRange range) const;
+
+private:
+    // A layout pass asks for the height at the natural width and at the width
+    // given, again and again: a long text laid out anew for each answer is
+    // what made a rebuild of a long report slow.
+    struct LineCount {
+        int width = 0;
+        int lines = 0;
+    };
+    static constexpr std::size_t remembered_widths = 4;
+
+    void layout_at(int width);
+
+    QString content_;
+    double size_ = metrics.default_text_size;
+    std::vector<std::unique_ptr<QTextLayout>> paragraphs_;
+    int laid_out_width_ = -1;
+    int line_count_ = 0;
+    int natural_width_ = -1;
+    std::vector<LineCount> line_counts_;  // of the widths laid out last, oldest first
+};
+
+}  // namespace yarvo
