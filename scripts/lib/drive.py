@@ -199,9 +199,18 @@ def fill(picture, wanted):
 
 
 def about(window, theme, path):
+    """The about panel once it is painted: its backdrop covers the window's corner.
+    The pressed button alone also makes a new screen, and under load it can stay
+    on view for a while before the panel comes."""
     screen = window.next_screen()
     window.press(*fill(screen, about_button(theme)))
-    window.next_screen(screen).save(path)
+    corner = screen.getpixel((0, 0))
+    for _ in waiting():
+        shown = window.next_screen(screen)
+        if shown.getpixel((0, 0)) != corner:
+            shown.save(path)
+            return
+    sys.exit(f"the about panel did not open within {WAIT_SECONDS} s")
 
 
 def answer(window):
