@@ -18,10 +18,18 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Runs a set-up step, once more after a pause if it fails (on a loaded machine
+# Wine's first start can miss its server), and says which step failed where the
+# session used to end without a word.
+set_up() {
+    "$@" >/dev/null 2>&1 || { sleep 2; "$@" >/dev/null 2>&1; } ||
+        { echo "wine-session: $1 $2 failed twice" >&2; exit 1; }
+}
+
 start_xvfb "${WINE_SESSION_SCREEN:-1280x1024x24}"
-wineboot -i >/dev/null 2>&1
+set_up wineboot -i
 # Every Chinese Windows has Microsoft YaHei, the program's font. Wine lists
 # Debian's WenQuanYi Micro Hei, found through fontconfig, under that name.
-wine reg add 'HKCU\Software\Wine\Fonts\Replacements' \
-    /v 'Microsoft YaHei' /t REG_SZ /d 'WenQuanYi Micro Hei' /f >/dev/null 2>&1
+set_up wine reg add 'HKCU\Software\Wine\Fonts\Replacements' \
+    /v 'Microsoft YaHei' /t REG_SZ /d 'WenQuanYi Micro Hei' /f
 "$@"
