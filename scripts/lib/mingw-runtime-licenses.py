@@ -11,7 +11,6 @@ Usage: mingw-runtime-licenses.py NAME=FILE...   (NAME as shipped, FILE unstrippe
 import re
 import subprocess
 import sys
-import tarfile
 import tempfile
 import textwrap
 from pathlib import Path

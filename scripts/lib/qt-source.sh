@@ -6,6 +6,7 @@
 
 # The command that Qt-source.txt gives its reader to check the patched tree,
 # run in the folder holding src/.
+# shellcheck disable=SC2034 # used by the scripts that source this file
 qt_source_hash_command='find src -type f -print0 | LC_ALL=C sort -z | xargs -0 sha256sum | sha256sum | cut -c1-64'
 
 # fetch_qt_source FOLDER VERSION: downloads the .dsc and the tarballs of
@@ -35,7 +36,7 @@ qt_source_patches() {
 unpack_qt_source() {
     local patch
     (
-        cd "$1"
+        cd "$1" || exit 1
         dpkg-source --skip-patches -x qt6-base_*.dsc src >&2
         for patch in $(qt_source_patches src); do
             echo "build-qt-windows: applying $patch" >&2

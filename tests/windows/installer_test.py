@@ -206,8 +206,9 @@ def check_licenses(folder, where):
                (REPOSITORY / name).read_bytes(), f"{where}: licenses/qt-build/{name} is not ours")
     print(f"ok   {where}: licenses/ holds ours, the LGPL-3.0 and GPL-3.0, the notice of "
           f"{len(entries)} parts of Qt in {', '.join(sorted(shipped))} with FreeType's credit, "
-          f"those of Qt's entry point, the toolchain's code and NSIS, the scripts that build "
-          f"Qt ({', '.join(sourced)} among them), its rebuilding steps and the written offer")
+          f"those of Qt's entry point, the toolchain's code and NSIS, the script that builds "
+          f"Qt with the files it sources ({', '.join(sourced)}), its rebuilding steps and the "
+          f"written offer")
 
 
 def unpacked_zip(archive, downloads):
