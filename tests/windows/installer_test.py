@@ -131,6 +131,7 @@ def notices():
                                "Neither the name of the copyright holder"),
         # Where the Qt DLLs come from, the steps that rebuild them, and the written offer.
         "Qt-source.txt": (f"qt6-base {qt}", "Qt 的来源", "-optimize-size",
+                          "Copyright (C) 2022 The Qt Company Ltd.",
                           f"dpkg-source --skip-patches -x qt6-base_{qt}.dsc src",
                           "patch -d src -p1", "qt-build/scripts/build-qt-windows",
                           f"qt6-base-dev-tools {qt}", f"qt6-base-dev {qt}",
