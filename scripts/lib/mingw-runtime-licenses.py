@@ -1,16 +1,32 @@
 #!/usr/bin/env python3
-"""Writes the licences of the MinGW-w64 runtime DLLs shipped beside yarvo.exe,
-taken from the copyright files of the Debian packages they come from. The
-text goes to the standard output."""
+"""Writes the licences of the MinGW-w64 runtime DLLs shipped beside yarvo.exe
+and of the toolchain's code linked into each shipped file, taken from the
+copyright files of the Debian packages they come from and, for the parts
+of other authors inside GCC's libraries, from GCC's source. The text goes to
+the standard output.
+
+Usage: mingw-runtime-licenses.py NAME=FILE...   (NAME as shipped, FILE unstripped)
+"""
 
 import re
 import subprocess
 import sys
+import tempfile
+import textwrap
 from pathlib import Path
+
+import linked_code
 
 GCC_PACKAGE = "gcc-mingw-w64-x86-64-posix-runtime"
 WINPTHREADS_PACKAGE = "mingw-w64-x86-64-dev"
 WINPTHREADS = "mingw-w64-libraries/winpthreads/"
+GCC_SOURCE_PACKAGE = "gcc-12-source"
+# Files of GCC's source that the notices of its parts of other authors come from.
+FAST_FLOAT = "libstdc++-v3/src/c++17/fast_float/fast_float.h"
+RYU = "libstdc++-v3/src/c++17/ryu/d2s.c"
+# GCC's source has no copy of the Boost licence of its own: this one, of
+# zlib's contrib, is the licence's text.
+BOOST_LICENCE = "zlib/contrib/dotzlib/LICENSE_1_0.txt"
 
 
 def version(package):
@@ -29,24 +45,10 @@ def between(text, first, last):
     return text[start:end]
 
 
-def paragraphs(text):
-    """Debian copyright paragraphs as field dictionaries, continuation lines kept."""
-    for block in re.split(r"\n\s*\n", text):
-        fields, name = {}, None
-        for line in block.splitlines():
-            if line[:1] in (" ", "\t") and name:
-                fields[name] += "\n" + line
-            elif ":" in line:
-                name, value = line.split(":", 1)
-                fields[name] = value.strip()
-        if fields:
-            yield fields
+paragraphs = linked_code.copyright_paragraphs
 
 
-def body(value):
-    """A field's continuation lines as plain text."""
-    lines = value.split("\n")[1:]
-    return "\n".join("" if line.strip() == "." else line[1:] for line in lines)
+body = linked_code.body
 
 
 def winpthreads_terms(text):
@@ -73,7 +75,153 @@ def winpthreads_terms(text):
     return "\n\n".join(out)
 
 
+def licence_texts(text):
+    """The texts of the licences a copyright file spells out in paragraphs of
+    their own, by name."""
+    return {fields["License"].split("\n")[0].strip(): body(fields["License"])
+            for fields in paragraphs(text)
+            if "Files" not in fields and "\n" in fields.get("License", "")}
+
+
+def crt_terms(text, units):
+    """The paragraphs of the files linked in, in the copyright file's order,
+    then the texts of the licences they name but don't spell out."""
+    with_files = [fields for fields in paragraphs(text) if "Files" in fields]
+    covering = {fields["Files"] for unit in units
+                for fields in linked_code.covering_paragraphs(with_files, unit)}
+    out, wanted = [], []
+    for fields in with_files:
+        if fields["Files"] not in covering:
+            continue
+        licence = fields.get("License", "")
+        name = licence.split("\n")[0].strip()
+        files = " ".join(fields["Files"].split())
+        out.append(f"Files: {files}\nCopyright: {fields.get('Copyright', '')}\nLicense: {name}")
+        if "\n" in licence:
+            out.append(body(licence))
+        else:
+            wanted.append(name)
+    texts = licence_texts(text)
+    for name in dict.fromkeys(wanted):
+        for single in re.split(r" and | or ", name):
+            if single in texts:
+                out.append(f"License: {single}\n{texts[single]}")
+    return "\n\n".join(out)
+
+
+def gcc_source(members):
+    """The named files of the GCC source that Debian's MinGW-w64 GCC is built
+    from, by name."""
+    built_from = subprocess.run(
+        ["dpkg-query", "-W", "-f=${Built-Using}", GCC_PACKAGE], check=True,
+        capture_output=True, text=True).stdout
+    wanted = re.search(r"gcc-\d+ \(= ([^)]+)\)", built_from)[1]
+    if version(GCC_SOURCE_PACKAGE) != wanted:
+        sys.exit(f"{GCC_PACKAGE} is built from GCC {wanted}, and {GCC_SOURCE_PACKAGE} "
+                 f"{version(GCC_SOURCE_PACKAGE)} is installed")
+    tarball = next(Path("/usr/src").glob("gcc-*/gcc-*.tar.xz"))
+    top = tarball.name.removesuffix(".tar.xz").replace("-dfsg", "")
+    with tempfile.TemporaryDirectory() as folder:
+        subprocess.run(["tar", "-xJf", str(tarball), "-C", folder,
+                        *(f"{top}/{m}" for m in members)], check=True)
+        return {m: (Path(folder) / top / m).read_text(encoding="utf-8") for m in members}, wanted
+
+
+def comment_text(source, start):
+    """The text of the // comment lines of source after the line holding start."""
+    lines = source.splitlines()
+    first = next(i for i, line in enumerate(lines) if start in line)
+    text = []
+    for line in lines[first + 1:]:
+        if not line.startswith("//"):
+            break
+        text.append(line[2:])
+    return textwrap.dedent("\n".join(text)).strip()
+
+
+def heading(title):
+    return f"{title}\n{'-' * len(title)}"
+
+
+def linked_in(binaries):
+    """For each part of the toolchain's code, the shipped files that hold it."""
+    held, units = {}, {}
+    for name, path in binaries:
+        for part in linked_code.parts_of(path)[0]:
+            key = "crt" if part.words.startswith("Files: mingw-w64-crt") else part.words
+            held.setdefault(key, []).append(name)
+        units[name] = linked_code.compile_units(path)
+    crt_units = {u for found in units.values() for u in found
+                 if u.startswith("mingw-w64-crt/")}
+    return {k: list(dict.fromkeys(v)) for k, v in held.items()}, crt_units
+
+
+def static_parts(binaries):
+    held, crt_units = linked_in(binaries)
+
+    def holds(key):
+        files = held.get(key, [])
+        return ", ".join(files) + (" hold" if len(files) > 1 else " holds")
+
+    mingw = copyright_file(WINPTHREADS_PACKAGE)
+    print()
+    print("=" * 72)
+    print()
+    print("Code of the toolchain built into the shipped files")
+    print("==================================================")
+    print()
+    print(heading("MinGW-w64's C runtime"))
+    print()
+    print(textwrap.fill(
+        f"{holds('crt')} code of MinGW-w64's C runtime (mingw-w64-crt: start-up code, "
+        "printf and the conversions between numbers and text of gdtoa, among others), "
+        f"from Debian's package {WINPTHREADS_PACKAGE} {version(WINPTHREADS_PACKAGE)}. "
+        "Its copyright file gives these terms for the files built in:", 72))
+    print()
+    print(crt_terms(mingw, crt_units))
+    gcc_parts = [top for top in linked_code.GCC_FOLDERS if top in held]
+    if gcc_parts:
+        print()
+        print(heading("GCC's libgcc and libstdc++"))
+        print()
+        for i, top in enumerate(gcc_parts):
+            if i:
+                print()
+            print(textwrap.fill(
+                f"{holds(top)} code of GCC's {top}, under the GNU General Public "
+                "License v3 with the GCC Runtime Library Exception, as given above.", 72))
+    header_parts = [name for name, _ in linked_code.GCC_HEADER_PARTS if name in held]
+    if not header_parts:
+        return
+    files, built_from = gcc_source([FAST_FLOAT, RYU, BOOST_LICENCE])
+    if "fast_float" in held:
+        print()
+        print(heading("fast_float"))
+        print()
+        print(textwrap.fill(
+            f"{holds('fast_float')} fast_float, from {FAST_FLOAT} of GCC {built_from}'s "
+            "source, which Debian's MinGW-w64 GCC is built from. fast_float is offered under "
+            "the Apache-2.0 or the MIT licence; the copy in GCC carries the MIT licence, "
+            "which it is taken under here:", 72))
+        print()
+        print(comment_text(files[FAST_FLOAT], "MIT License Notice"))
+    if "Ryu" in held:
+        source = files[RYU]
+        print()
+        print(heading("Ryu"))
+        print()
+        print(textwrap.fill(
+            f"{holds('Ryu')} Ryu, from {RYU.rsplit('/', 1)[0]}/ of GCC {built_from}'s "
+            "source. Ryu is offered under the Apache License 2.0 or the Boost Software "
+            "License 1.0; Yarvo takes it under the Boost Software License 1.0:", 72))
+        print()
+        print(re.search(r"^// (Copyright .*)$", source, re.M)[1])
+        print()
+        print(files[BOOST_LICENCE].strip())
+
+
 def main():
+    binaries = [argument.split("=", 1) for argument in sys.argv[1:]]
     gcc = copyright_file(GCC_PACKAGE)
     print("The MinGW-w64 runtime beside yarvo.exe")
     print("======================================")
@@ -93,6 +241,7 @@ def main():
     print(f"package {WINPTHREADS_PACKAGE} {version(WINPTHREADS_PACKAGE)}, under these terms:")
     print()
     print(winpthreads_terms(copyright_file(WINPTHREADS_PACKAGE)))
+    static_parts(binaries)
 
 
 if __name__ == "__main__":

@@ -108,10 +108,64 @@ def registry_values(key):
             for name, value in re.findall(r'^"((?:[^"\\]|\\.)*)"="((?:[^"\\]|\\.)*)"$', text, re.M)}
 
 
+def package_version(package):
+    return subprocess.run(["dpkg-query", "-W", "-f=${Version}", package], check=True,
+                          capture_output=True, text=True).stdout
+
+
+def feedback_address():
+    header = (REPOSITORY / "ui" / "about_panel.hpp").read_text(encoding="utf-8")
+    return re.search(r'feedback_address = "([^"]+)"', header)[1]
+
+
+def notices():
+    """What each text in licenses/ must say, beyond the checks of its form."""
+    qt = package_version("qt6-base-dev-tools")
+    return {
+        # Qt's entry point, linked into yarvo.exe, under the BSD-3-Clause with Qt's copyright.
+        "Qt-entry-point.txt": ("yarvo.exe", "WinMain", "libQt6EntryPoint.a",
+                               "src/entrypoint/qtentrypoint_win.cpp",
+                               "takes it under the BSD-3-Clause licence",
+                               "Copyright (C) 2019 The Qt Company Ltd.",
+                               "Redistribution and use in source and binary forms",
+                               "Neither the name of the copyright holder"),
+        # Where the Qt DLLs come from, the steps that rebuild them, and the written offer.
+        "Qt-source.txt": (f"qt6-base {qt}", "Qt 的来源", "-optimize-size",
+                          "Copyright (C) 2022 The Qt Company Ltd.",
+                          f"dpkg-source --skip-patches -x qt6-base_{qt}.dsc src",
+                          "patch -d src -p1", "qt-build/scripts/build-qt-windows",
+                          f"qt6-base-dev-tools {qt}", f"qt6-base-dev {qt}",
+                          "binutils-mingw-w64-x86-64 " + package_version("binutils-mingw-w64-x86-64"),
+                          "mingw-w64-x86-64-dev " + package_version("mingw-w64-x86-64-dev"),
+                          "g++-mingw-w64-x86-64-posix " + package_version("g++-mingw-w64-x86-64-posix"),
+                          "cmake " + package_version("cmake"),
+                          "ninja-build " + package_version("ninja-build"),
+                          "x86_64-w64-mingw32-strip", "书面提供源代码", "三年内",
+                          "For three years", f"write to {feedback_address()}",
+                          "the complete corresponding source code"),
+        # The toolchain's runtime DLLs and its code built into every file.
+        "MinGW-w64-runtime.txt": ("libstdc++-6.dll", "libgcc_s_seh-1.dll",
+                                  "GCC RUNTIME LIBRARY EXCEPTION", "libwinpthread-1.dll",
+                                  "Permission is hereby granted", "License: ZPL-2.1",
+                                  "2. Redistributions in binary form must reproduce",
+                                  "Files: mingw-w64-crt/gdtoa/*", "License: Lucent",
+                                  "Copyright (c) 2021 The fast_float authors",
+                                  "Copyright 2018 Ulf Adams",
+                                  "Yarvo takes it under the Boost Software License 1.0",
+                                  "Boost Software License - Version 1.0"),
+        # The installers' stub and its LZMA decoder.
+        "NSIS.txt": ("yarvo-1.0.0-setup.exe", "uninstall.exe", "remove.exe", "License: Zlib",
+                     "Files: Source/7zip/*", "Igor Pavlov",
+                     "Special exception for LZMA compression module"),
+    }
+
+
 def check_licenses(folder, where):
     """The licences folder beside yarvo.exe: ours, Qt's LGPL and the GPL it
-    builds on, where Qt's source is, a notice of every Qt DLL shipped naming
-    Qt's bundled parts, and the MinGW-w64 runtime's licences."""
+    builds on, a notice of every Qt DLL shipped naming Qt's bundled parts,
+    FreeType's credit and the licence taken, the notices of Qt's entry point,
+    of the toolchain's code in each file and of NSIS, the scripts that build
+    Qt, and where Qt's source is, how to rebuild it and the written offer."""
     licenses = folder / "licenses"
     read = lambda name: (licenses / name).read_text(encoding="utf-8-sig")
     expect((licenses / "LICENSE.txt").read_bytes() == (REPOSITORY / "LICENSE").read_bytes(),
@@ -125,25 +179,37 @@ def check_licenses(folder, where):
     covered = set(notice.splitlines()[0].split(" in ", 1)[1].split(", "))
     expect(shipped <= covered, f"{where}: the notice covers {sorted(covered)}, not all of "
            f"{sorted(shipped)}")
-    parts = re.findall(r"^\*{72}\n(.+)", notice, re.M)
+    entries = dict(re.findall(r"^\*{72}\n([^\n]+)\n(.*?)(?=^\*{72}$|\Z)", notice, re.M | re.S))
     for part in QT_PARTS:
-        expect(any(name.startswith(part) for name in parts),
-               f"{where}: the Qt notice doesn't name {part} (it names {parts})")
+        expect(any(name.startswith(part) for name in entries),
+               f"{where}: the Qt notice doesn't name {part} (it names {list(entries)})")
     # Markdown is left out of the build, so its reader must be left out of the notice.
-    expect(not any("md4c" in name.lower() for name in parts), f"{where}: the notice names md4c")
-    source = read("Qt-source.txt")
-    # Qt for Windows is built from the source of the machine's own Qt.
-    version = subprocess.run(["dpkg-query", "-W", "-f=${Version}", "qt6-base-dev-tools"],
-                             check=True, capture_output=True, text=True).stdout
-    for text in (f"qt6-base {version}", "scripts/build-qt-windows", "Qt 的来源", "-optimize-size"):
-        expect(text in source, f"{where}: Qt-source.txt doesn't say {text!r}")
-    runtime = read("MinGW-w64-runtime.txt")
-    for text in ("libstdc++-6.dll", "libgcc_s_seh-1.dll", "GCC RUNTIME LIBRARY EXCEPTION",
-                 "libwinpthread-1.dll", "Permission is hereby granted"):
-        expect(text in runtime, f"{where}: MinGW-w64-runtime.txt doesn't say {text!r}")
-    print(f"ok   {where}: licenses/ holds ours, the LGPL-3.0 and GPL-3.0, where Qt comes from, "
-          f"the notice of {len(parts)} parts of Qt in {', '.join(sorted(shipped))}, "
-          f"and the MinGW-w64 runtime's")
+    expect(not any("md4c" in name.lower() for name in entries), f"{where}: the notice names md4c")
+    # FreeType's licence asks for its credit with the year filled in, and is one of two.
+    freetype = " ".join(entries["Freetype 2"].split())
+    expect(re.search(r"Portions of this software are copyright © \d{4} The FreeType Project "
+                     r"\(www\.freetype\.org\)\. All rights reserved\.", freetype),
+           f"{where}: FreeType's entry lacks its credit sentence with the year")
+    expect("Yarvo takes it under the FreeType License (FTL" in freetype,
+           f"{where}: FreeType's entry doesn't say which of its licences is taken")
+    # Compared with their lines joined, as the texts wrap their sentences.
+    joined = lambda text: " ".join(text.split())
+    for name, texts in notices().items():
+        text = joined(read(name))
+        for wanted in texts:
+            expect(joined(wanted) in text, f"{where}: {name} doesn't say {wanted!r}")
+    # The scripts that build Qt, as they are, with every file they source.
+    build = licenses / "qt-build"
+    script = build / "scripts" / "build-qt-windows"
+    sourced = re.findall(r'^source "\$root/(.+)"$', script.read_text(encoding="utf-8"), re.M)
+    for name in ["scripts/build-qt-windows", "cmake/mingw-w64.cmake", *sourced]:
+        expect((build / name).is_file() and (build / name).read_bytes() ==
+               (REPOSITORY / name).read_bytes(), f"{where}: licenses/qt-build/{name} is not ours")
+    print(f"ok   {where}: licenses/ holds ours, the LGPL-3.0 and GPL-3.0, the notice of "
+          f"{len(entries)} parts of Qt in {', '.join(sorted(shipped))} with FreeType's credit, "
+          f"those of Qt's entry point, the toolchain's code and NSIS, the script that builds "
+          f"Qt with the files it sources ({', '.join(sourced)}), its rebuilding steps and the "
+          f"written offer")
 
 
 def unpacked_zip(archive, downloads):
