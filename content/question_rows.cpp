@@ -4,132 +4,135 @@ namespace yarvo {
 
 // clang-format off
 
-// Facets: energy after company, depth against breadth of ties, thinking aloud,
-// sharing good news at once against savouring it alone, following up with a new
-// acquaintance, writing against talking, table size, where ideas come from,
-// lunch and shopping alone or together, a quiet against a lively workplace,
-// starting talk when it lags. Each E option is one an outgoing person picks
-// gladly, not the costlier of two; both sides are framed as enjoyment, so that
-// tiredness or the need to concentrate decides none of them.
+// Facets: thinking aloud, where ideas come from, sharing good news at once
+// against savouring it alone, writing against talking, keeping in touch, a
+// film, lunch, shopping, exercise and free time alone or with others, the own
+// room against the living room, a quiet against a crowded festival, a quiet
+// against a lively workplace, days alone, starting talk when it lags. Each E
+// option is one an outgoing person picks gladly, not the costlier of two; both
+// sides are framed as enjoyment, so that tiredness, modesty or the need to
+// concentrate decides none of them.
 // option_a: I side, option_b: E side.
 const BlockRows<0> extraversion_rows{{
     {"需要和陌生人交流的场合中，你通常是：", "保持沉默，尽量少说话，需要时间来适应和放松。", "感到自在，并迅速融入对话。"},
     {"下面两种氛围，哪一种更让你舒服：", "清静", "热闹"},
     {"拿不定主意的时候，你更常：", "自己在心里来回掂量，慢慢就有数了。", "找人聊一聊，聊着聊着就有数了。"},
-    {"和一个新认识的人聊得很投机，分开以后你多半：", "加了微信，以后碰上再聊。", "加了微信，说好回头约饭。"},
-    {"一场聚会散了，回家路上你多半：", "安安静静的，自己回味一下。", "还在群里接着聊，意犹未尽。"},
+    {"锻炼身体，你更喜欢：", "一个人跑跑步、练一练，自在。", "约上朋友一起，打打球、爬爬山。"},
+    {"看一场想看的电影，你更喜欢：", "一个人去，想看就看，不用迁就谁。", "约上朋友，看完还能一起聊聊。"},
     {"逛街买东西，你更喜欢：", "一个人去，自己拿主意。", "拉上个伴，边逛边聊。"},
     {"午饭你更喜欢怎么吃：", "一个人吃，清清静静。", "和同事一起，边吃边聊。"},
-    {"交朋友这件事，你更认同：", "朋友不在多，知心的有几个就够。", "朋友多多益善，多个朋友多条路。"},
+    {"在家的时候，你更常待在：", "自己的房间里，做自己的事。", "客厅里，跟家里人一起。"},
     {"遇到一件高兴的事，你多半：", "自己先乐一乐，不急着跟人说。", "马上就想告诉别人，一起高兴。"},
     {"有件事要和朋友商量，你更愿意：", "发文字，想好了再发。", "打个电话，直接聊。"},
     {"下面两个词，哪一个更贴近你：", "含蓄", "开朗"},
-    {"你更习惯怎样和朋友保持联系：", "不常联系，有事了再找。", "常常聊几句，没事也聊。"},
-    {"朋友聚餐，你觉得几个人最合适：", "三四个人，安安静静地吃。", "七八个人，热热闹闹才有意思。"},
+    {"你更习惯怎样和朋友保持联系：", "各忙各的，有事了再找。", "看到好玩的就发给他，时不时聊两句。"},
+    {"过年过节，你更喜欢：", "就家里几口人，安安静静地过。", "一大家子聚在一起，热热闹闹。"},
     {"你的新点子，多半是：", "一个人静下来琢磨时想到的。", "跟人聊天时聊出来的。"},
     {"觉得无聊的时候，你更想：", "找本书或找部片子，自己待着。", "找人聊聊天，或者出门找点事做。"},
     {"下面两个词，哪一个更贴近你：", "沉静", "健谈"},
     {"连着几天都是一个人在家做事，你会觉得：", "挺自在，没人打扰，做事反而顺手。", "有点闷，想找人见见面、说说话。"},
     {"一桌人突然冷场了，你多半：", "等别人开口，自己不着急。", "找个话题，把气氛带起来。"},
     {"如果可以选，你更喜欢哪种工作环境：", "各忙各的，安安静静。", "大家有说有笑，常一起商量。"},
-    {"大家一起商量事情时，你多半：", "大多听着，轮到自己才说。", "想到就说，说着说着就理顺了。"},
-    {"打车时司机师傅跟你聊起天来，你通常：", "应几句，然后自己看看手机。", "跟他聊聊，听听各处的新鲜事。"},
+    {"大家一起商量事情时，你多半：", "大多听着，轮到自己才说。", "有想法就说出来，大家一起碰一碰。"},
+    {"闲下来的时候，你更喜欢哪种消遣：", "一个人就能做的，看书、追剧、打游戏。", "约上朋友，吃个饭、逛一逛、打打牌。"},
 }};
 
 // Facets: concrete against abstract, tried against possible, present against
-// anticipated, literal against figurative, details against the gist or the
-// point, exact steps against a landmark, learning from examples against the
-// outline first, what one remembers of a trip, a room as it is against as it
-// could be, playing with a hypothesis, guessing what comes next, trusting a
-// hunch, analogies, practical against far-sighted. The S options are not the
-// only grown-up answers: each N option is a habit people own to without shame.
+// anticipated (a building site, an empty room, a plan, one's future), details
+// against the gist or the point (an article, the news, a museum, a trip),
+// exact steps against a landmark, a recipe followed against cooked by feel,
+// learning from examples against the outline first, a story read against made
+// up, playing with a hypothesis, trusting a hunch, analogies, the mind's
+// wandering. The S options are not the only grown-up answers: each N option is
+// a habit people own to without shame.
 // option_a: S side, option_b: N side.
 const BlockRows<1> sensing_rows{{
     {"当你在回家的路上看到了一家新开业的店时，你会想：", "哦哦，新开了一家店啊。", "哇！是XX店----XX还是前面一家好----第一次去吃的时候超开心----欸，对立欸我还拿了他家的优惠券去哪儿呢----是不是和衣服一起洗了----下次再去吃吃看，嘿嘿。"},
-    {"朋友问“要是中了五百万你干什么”，你多半：", "随口说两句，笑一笑就过去了。", "越想越来劲，连以后的日子都想好了。"},
+    {"朋友问“要是中了五百万你干什么”，你多半：", "随口说两句，笑一笑就过去了。", "顺着想下去，买房、旅游、换工作，想个遍。"},
     {"过了一阵子再想起一次出去玩，你记得更清楚的是：", "去了哪儿、吃了什么、住在哪儿。", "那几天留下的整体印象。"},
     {"给别人指路时，你更习惯说：", "“第二个红绿灯右转，再走一百米。”", "“就在大商场后面，往那边走就是。”"},
     {"跟人说一件事时，你爱打比方吗：", "不太爱，有什么说什么。", "挺爱，打个比方就说明白了。"},
-    {"跟朋友说起一个新认识的人时，你更可能说：", "“个子挺高，戴眼镜，说话慢条斯理。”", "“给人感觉像个老派的读书人。”"},
+    {"逛博物馆时，你多半：", "挑感兴趣的，看看旁边的说明。", "看个大概，想想那时候的人怎么过日子。"},
     {"抬头看见天上一大片云，你多半会想：", "看样子是不是要下雨了。", "它看着像个什么东西。"},
     {"和别人聊起以后的打算时，你更常说的是：", "明年具体要做成哪几件事。", "几年后想过上的一种生活。"},
-    {"下面两种说法，哪一种更像你：", "我更信自己亲眼见到的。", "我常常能从小事里看出门道。"},
+    {"下面两种说法，哪一种更像你：", "我更信看得见、摸得着的东西。", "我常常从一件事想到很多别的事。"},
     {"读一篇文章时，你更容易留意到：", "文中具体的数字、事例和细节。", "作者真正想说却没明说的意思。"},
-    {"听别人讲一个新计划时，你最先想到的是：", "要花多少钱、多少时间，找谁来做。", "要是做成了，往后能有多大前景。"},
+    {"听别人讲一个新计划时，你最先想到的是：", "具体从哪一步做起。", "做成了会是什么样子。"},
     {"你更喜欢和哪种人聊天：", "讲的都是实在事儿的人。", "脑子里总有新奇想法的人。"},
     {"学一样新东西时，你更喜欢：", "从具体的例子学起，一步一步来。", "先弄明白大概是怎么回事，再学细的。"},
-    {"一件事做过很多遍以后，你多半：", "越做越顺手，照老样子做就很好。", "做熟了，就想琢磨点新花样。"},
+    {"一件事做过很多遍以后，你多半：", "越做越顺手，照老样子做就很好。", "做熟了，总想找个更省事的新办法。"},
     {"第一次走进一间空屋子（比如刚租下的房），你脑子里先出来的是：", "它有多大、朝哪边、还缺些什么。", "收拾好以后，它可能是什么样子。"},
-    {"下面两个词，哪一个更贴近你：", "务实", "有远见"},
+    {"给小孩讲故事，你更愿意：", "照着故事书讲。", "边讲边编，想到哪儿讲到哪儿。"},
     {"别人称赞你时，你更喜欢听到：", "“你真踏实，做事细致又可靠。”", "“你真有创意，总能想到别人想不到的。”"},
-    {"别人讲一件事讲到一半停下来，你多半：", "等他接着往下讲。", "心里已经在猜后面的事了。"},
-    {"你更喜欢___的艺术：", "写实", "写意"},
+    {"照着菜谱做一道新菜，你多半：", "步骤和分量，大体都照着菜谱来。", "看个大概做法，剩下的凭感觉发挥。"},
+    {"你更喜欢___的艺术：", "贴近现实", "充满想象"},
     {"你更喜欢：", "处理具体实际的事情。", "想象未来的各种可能。"},
     {"做决定前收集信息时，你更看重：", "已经发生的事实和数据。", "大的趋势，以后会怎样变。"},
     {"对“第六感”这种说法，你觉得：", "不太当真，还是看实际情况。", "有时候挺准，会留个心。"},
     {"下面两个词，哪一个更贴近你：", "注重细节", "把握全局"},
-    {"朋友送你一个看不出用途的小玩意，你多半：", "先问问他，这是干什么用的。", "先自己猜猜，猜中了更有意思。"},
-    {"下面两个词，哪一个更贴近你：", "记性好", "悟性好"},
+    {"看一条社会新闻，你更想知道的是：", "具体经过，谁做了什么。", "这事背后说明了什么问题。"},
+    {"路过一片正在施工的工地，你多半会想：", "这儿在盖什么，什么时候能盖好。", "盖好以后，这一片会变成什么样。"},
     {"一个人散步或发呆时，你脑子里更多的是：", "刚才做过的事、待会儿要办的事。", "一个念头接着一个念头，越想越远。"},
 }};
 
-// Facets: criteria for decisions, feedback given and taken (what is said against
-// how), fairness against mercy, one standard for all against each person's
-// situation, forgiving, a loan, what convinces, what one can't stand in others,
-// the reason one gives, sharing credit, overall gain against the people
-// affected, pay against liking a job, a story's logic against its people.
+// Facets: criteria for decisions, feedback given and taken, fairness against
+// mercy, one standard for all against each person's situation, a loan, a
+// complaint to a shop, an elder's impractical purchase, someone scolded online,
+// what convinces, what one can't stand in others, the reason one gives, sharing
+// credit, overall gain against the people affected, a story's logic against its
+// people.
 // option_a: T side, option_b: F side.
 const BlockRows<2> thinking_rows{{
     {"当你需要在工作或学习中与他人合作时，你更希望有：", "说话直接但逻辑性强、理性思考的组员。", "温柔体贴、能照顾他人情绪的组员。"},
     {"有个办法最讲得通，只是会让身边某个人不太痛快，你多半：", "还是用这个办法，道理在这儿。", "换个办法，哪怕要多费不少事。"},
-    {"下面两个词，哪一个更贴近你：", "公道", "厚道"},
+    {"下面两个词，哪一个更贴近你：", "讲理", "重情"},
     {"讨论一件公共的事（比如一条老街要不要拆了重建）时，你首先想到的是：", "整体算下来，利大还是弊大。", "住在那儿的人会怎么样。"},
     {"评价别人做的一个决定时，你更看重：", "这个决定本身合不合理。", "他做决定时的出发点和难处。"},
     {"团队讨论中大家意见相持不下时，你更在意：", "弄清哪个方案真正站得住脚。", "别让争论伤了彼此的和气。"},
     {"下面两个词，哪一个更贴近你：", "就事论事", "将心比心"},
     {"朋友跟你抱怨工作上的烦心事，你多半会：", "帮他理一理，看问题出在哪儿。", "顺着他的心情，陪他说说话。"},
     {"做一个重要决定时，你最后更多听从：", "利弊分析的结果。", "自己内心看重的东西。"},
-    {"两份工作摆在面前，你更看重：", "待遇和前景，哪个更划算。", "自己喜不喜欢，做着舒不舒心。"},
+    {"网上有个人犯了错，被很多人骂，你先想到的是：", "他到底错在哪儿，该不该骂。", "不管对错，这么多人骂他也太狠了。"},
     {"别人劝你改掉一个习惯时，更能让你听进去的是：", "把这个习惯的坏处讲清楚，句句在理。", "让你感觉到他是真心关心你、为你好。"},
     {"对待不同的人，你觉得更好的做法是：", "一视同仁，对谁都用同一个标准。", "看各人的处境，能照顾就照顾。"},
     {"向别人解释自己为什么这么做时，你更常说的是：", "“这样做最合理。”", "“这样做大家都好受些。”"},
     {"几个人一起做成了一件事，分功劳时你觉得：", "按各人出的力来分，多少说清楚。", "大家都辛苦了，差不多就行。"},
     {"下面两种说法，你更认同哪一种：", "道理讲清楚了，心里自然就顺了。", "感情处好了，道理自然就通了。"},
-    {"看电视剧的时候，你更容易：", "挑出剧情里不合逻辑的地方。", "跟着剧中人的遭遇难过或高兴。"},
+    {"看电视剧的时候，你更常：", "吐槽剧情里不合逻辑的地方。", "跟着剧中人难过，甚至掉眼泪。"},
     {"给别人提意见时，你更在意：", "把问题说准、说透。", "别让对方心里不好受。"},
     {"和人打交道时，你更受不了的是：", "对方说话前后矛盾、不讲逻辑。", "对方说话冷冰冰、不顾别人感受。"},
-    {"一个朋友做错了事，真心向你道歉，你多半：", "原谅归原谅，错在哪儿得说清楚。", "他都道歉了，这事就算过去了。"},
-    {"关系一般的朋友找你借钱，你先想到的多半是：", "他到时候还不还得上。", "他是不是真遇到了难处。"},
-    {"别人指出你的一个错处，你更在意的是：", "他说得对不对。", "他说话的语气和态度。"},
+    {"家里老人想买一样不太实用的东西，你多半：", "劝他别买，跟他讲清楚不划算。", "他喜欢就好，随他去。"},
+    {"一个朋友找你借一笔钱，你先想到的多半是：", "他到时候还不还得上。", "他是不是真遇到了难处。"},
+    {"买到的东西出了问题，去找商家时你多半：", "把问题摆清楚，按规矩该退就退。", "好好商量，也别让店员太为难。"},
 }};
 
 // Facets: closure, planning and lists, preparing early against late (a
 // deadline, packing), keeping to what is settled against a fine day, one task
-// at a time against several, unfinished things left open, reaction to change,
-// signing up early, an evening's routine, where things are kept, a daily quota,
-// revisiting decisions. No option admits worry or spoils a pleasure, so neither
-// side sounds the wiser.
+// or book at a time against several, unfinished things left open, reaction to
+// change, signing up early, waiting for an answer, where things are kept, a
+// daily quota, revisiting decisions. No option admits worry or spoils a
+// pleasure, so neither side sounds the wiser.
 // option_a: J side, option_b: P side.
 const BlockRows<3> judging_rows{{
     {"你和好友决定去旅行，确定好出行地点后你会选择：", "列好每天的计划和行程安排，以防达到目的地后不知道去哪儿。", "收集目的地的好去处但不做安排，到达旅游地后再随机做选择。"},
     {"你更喜欢按照____做事情：", "计划", "感觉"},
-    {"有件事下周五之前要交，你多半：", "早早做完，后面几天就轻松了。", "先不急，快到了反而效率高。"},
+    {"有件事下周五之前要交，你多半：", "早早做完，后面几天就轻松了。", "先忙别的，快到了再一口气做完。"},
     {"你会给自己列待办清单吗：", "会，做完一项划掉一项。", "很少列，要做的事大多记在心里。"},
     {"定好的安排临时有变，你多半：", "马上重新排好，接着照计划来。", "先不排了，走一步看一步。"},
-    {"工作之外，你的时间安排通常是：", "提前排好，哪天做什么心里有数。", "留着大片空白，有事了再往里填。"},
+    {"工作之外，你的时间安排通常是：", "大概排一排，周末做什么心里有数。", "留着大片空白，有事了再往里填。"},
     {"和别人一起做事，你更受不了的是：", "事到临头才定，让人干着急。", "什么都定得死死的，一点不能变。"},
     {"买一样不便宜的东西，看中了两款，你多半：", "比一比，尽快定下一款。", "先放一放，过几天再看看有没有更好的。"},
-    {"做事做到一半，冒出一个新想法，你多半：", "先记下来，把手上的做完再说。", "先试试看，说不定能做得更好。"},
+    {"一本书看到一半，又想看另一本，你多半：", "先把手上这本看完。", "先去看那本，这本回头再说。"},
     {"出门旅行收拾行李，你多半：", "提前一两天收好，列个单子对一遍。", "出发前再收，想到什么装什么。"},
     {"家里的东西，你多半：", "各有各的位置，用完就放回去。", "大概有个地方，不用摆得那么齐。"},
-    {"下班回到家以后，你多半：", "吃饭、洗漱、休息，大致有个顺序。", "没什么定数，想做什么做什么。"},
+    {"托别人办一件事，他说有了消息就告诉你，你多半：", "过两天就问问，早点有个准信。", "不着急，等他消息就是。"},
     {"下个月有个感兴趣的讲座，现在就能报名，你多半：", "马上报上，这事就定了。", "先等等，快到了看有没有空。"},
     {"下面两个词，哪一个更贴近你：", "有条理", "灵活"},
     {"一个大决定（比如换工作、搬家），你多半：", "想清楚了就定下来，不再来回想。", "定了也留着余地，随时可以再改。"},
     {"开始做一件新的事情之前，你更习惯：", "先把整个安排想清楚，再动手。", "先做起来，边做边想下一步。"},
     {"一件事做到一半被打断，你多半：", "心里惦记着，总想早点回来做完。", "放下就放下了，回头再接着做。"},
     {"同一段时间手上有好几件事，你更习惯：", "一件做完，再做下一件。", "几件穿插着做，哪件顺手做哪件。"},
-    {"本来打算周末在家大扫除，结果天特别好，你多半：", "照原计划，先把家里收拾完。", "出去走走，大扫除改天再说。"},
+    {"本来打算周末在家大扫除，结果天特别好，你多半：", "先抓紧收拾完，再出去玩。", "出去走走，大扫除改天再说。"},
     {"准备一件要花好几周的事（比如考证），你更习惯：", "排好每天做多少，照着做。", "心里有个大概，哪天状态好就多做点。"},
     {"约朋友见面时，你更习惯：", "提前说好几点几分、在哪儿碰头。", "先约个大概的时间，快到了再联系。"},
     {"一天要跑好几个地方办事，你多半：", "先排好先后和路线，照着一个个办。", "出了门再说，哪个顺路先办哪个。"},
