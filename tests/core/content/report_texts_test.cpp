@@ -187,8 +187,11 @@ TEST(ReportTexts, IstjProfileAsWritten) {
               "编导和音乐指挥人员、计算机与应用工程技术人员\n");
 }
 
-// A list that names an occupation twice wastes one of its fixed-length slots.
-TEST(ReportTexts, OccupationListsNameEachOccupationOnce) {
+// A list that names an occupation twice wastes one of its fixed-length slots;
+// one named in many lists no longer tells those types apart. The quoted ISTJ
+// list is shorter than the others may be.
+TEST(ReportTexts, OccupationListsNameEachOccupationOnceAndInAtMostTwoLists) {
+    std::map<std::string, int> lists_naming;  // outlives each list's text
     for (TypeIndex i = 0; i < type_total; ++i) {
         const auto profile = type_profile(i);
         std::string list;  // the lines after the label, joined, without the closing blank
@@ -197,11 +200,22 @@ TEST(ReportTexts, OccupationListsNameEachOccupationOnce) {
                 list += c;
             }
         }
+        const auto names = split(list, "、");
         std::set<std::string_view> seen;
-        for (const auto name : split(list, "、")) {
+        for (const auto name : names) {
             EXPECT_FALSE(name.empty()) << type_codes[i];
             EXPECT_TRUE(seen.insert(name).second) << type_codes[i] << " names " << name << " twice";
         }
+        if (i != 0) {
+            EXPECT_GE(names.size(), 10u) << type_codes[i];
+            EXPECT_LE(names.size(), 24u) << type_codes[i];
+        }
+        for (const auto name : seen) {
+            ++lists_naming[std::string(name)];
+        }
+    }
+    for (const auto& [name, count] : lists_naming) {
+        EXPECT_LE(count, 2) << name;
     }
 }
 
