@@ -5,7 +5,7 @@
 #include <string>
 
 #include "testflow/test_state.hpp"
-#include "ui/element.hpp"
+#include "toolkit/element/element.hpp"
 
 namespace yarvo {
 

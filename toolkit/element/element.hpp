@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "testflow/test_state.hpp"
-#include "ui/style.hpp"
+#include "toolkit/style/style.hpp"
 
 namespace yarvo {
 

@@ -1,4 +1,4 @@
-#include "toolkit/widgets/keyboard_focus.hpp"
+#include "toolkit/focus/keyboard_focus.hpp"
 
 #include <QApplication>
 #include <QEvent>
@@ -8,7 +8,7 @@
 #include <QStyleOption>
 #include <cmath>
 
-#include "toolkit/widgets/keys.hpp"
+#include "toolkit/focus/keys.hpp"
 #include "toolkit/widgets/qt_colour.hpp"
 
 namespace yarvo {

@@ -14,7 +14,7 @@
 #include <QStyle>
 #include <QWidget>
 
-#include "ui/style.hpp"
+#include "toolkit/style/style.hpp"
 
 namespace yarvo {
 

@@ -25,7 +25,7 @@
 #include "toolkit/widgets/space_widget.hpp"
 #include "toolkit/widgets/stack_widget.hpp"
 #include "toolkit/widgets/text_widget.hpp"
-#include "ui/element.hpp"
+#include "toolkit/element/element.hpp"
 
 namespace yarvo {
 

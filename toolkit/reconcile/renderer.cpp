@@ -1,7 +1,7 @@
 #include "toolkit/reconcile/renderer.hpp"
 
 #include "toolkit/reconcile/kinds.hpp"
-#include "toolkit/widgets/keys.hpp"
+#include "toolkit/focus/keys.hpp"
 
 namespace yarvo {
 

@@ -9,7 +9,7 @@
 
 #include "toolkit/widgets/stack_widget.hpp"
 #include "toolkit/widgets/widget_context.hpp"
-#include "ui/element.hpp"
+#include "toolkit/element/element.hpp"
 
 namespace yarvo {
 

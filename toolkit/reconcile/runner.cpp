@@ -7,7 +7,7 @@
 
 #include "toolkit/reconcile/accessibility.hpp"
 #include "toolkit/reconcile/renderer.hpp"
-#include "toolkit/widgets/keyboard_focus.hpp"
+#include "toolkit/focus/keyboard_focus.hpp"
 #include "toolkit/widgets/modal_widget.hpp"
 #include "toolkit/widgets/qt_colour.hpp"
 #include "toolkit/widgets/stack_widget.hpp"

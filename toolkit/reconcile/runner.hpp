@@ -13,7 +13,7 @@
 
 #include "testflow/test_state.hpp"
 #include "toolkit/widgets/widget_context.hpp"
-#include "ui/element.hpp"
+#include "toolkit/element/element.hpp"
 
 namespace yarvo {
 

@@ -4,7 +4,7 @@
 
 #include "toolkit/widgets/control_widget.hpp"
 #include "toolkit/widgets/wrapped_text.hpp"
-#include "ui/element.hpp"
+#include "toolkit/element/element.hpp"
 
 namespace yarvo {
 

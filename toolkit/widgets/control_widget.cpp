@@ -2,7 +2,7 @@
 
 #include <QMouseEvent>
 
-#include "toolkit/widgets/keys.hpp"
+#include "toolkit/focus/keys.hpp"
 #include "toolkit/widgets/spoken.hpp"
 
 namespace yarvo {

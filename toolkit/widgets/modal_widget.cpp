@@ -5,8 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "toolkit/widgets/keyboard_focus.hpp"
-#include "toolkit/widgets/keys.hpp"
+#include "toolkit/focus/keyboard_focus.hpp"
+#include "toolkit/focus/keys.hpp"
 #include "toolkit/widgets/qt_colour.hpp"
 #include "toolkit/widgets/spoken.hpp"
 

@@ -5,7 +5,7 @@
 #include <QProgressBar>
 
 #include "toolkit/widgets/widget_context.hpp"
-#include "ui/element.hpp"
+#include "toolkit/element/element.hpp"
 
 namespace yarvo {
 

@@ -9,7 +9,7 @@
 
 #include "toolkit/widgets/widget_context.hpp"
 #include "toolkit/widgets/wrapped_text.hpp"
-#include "ui/element.hpp"
+#include "toolkit/element/element.hpp"
 
 namespace yarvo {
 

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "testflow/test_state.hpp"
-#include "ui/style.hpp"
+#include "toolkit/style/style.hpp"
 
 namespace yarvo {
 
