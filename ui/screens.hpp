@@ -6,6 +6,7 @@
 
 #include "testflow/test_state.hpp"
 #include "toolkit/element/element.hpp"
+#include "ui/sizes.hpp"
 
 namespace yarvo {
 

@@ -12,20 +12,32 @@
 
 #include "../core/fixtures.hpp"
 #include "testflow/update.hpp"
+#include "toolkit/layout/flush.hpp"
 #include "toolkit/reconcile/kinds.hpp"
 #include "toolkit/reconcile/runner.hpp"
 #include "ui/screens.hpp"
 
 namespace yarvo::testing {
 
-inline Program seeded_program(std::uint64_t seed) {
+using TestProgram = Program<TestState, TestEvent, ScreenKey>;
+using TestRunner = Runner<TestState, TestEvent, ScreenKey>;
+
+inline TestProgram seeded_program(std::uint64_t seed) {
     return {
         .create_state = [seed] { return seeded_state(seed); },
         .update = update,
         .view = build_screen,
         .title = window_title,
-        .same_screen = same_screen,
+        .screen = screen_of,
     };
+}
+
+// The answer an option sends.
+inline AnswerValue value_of(const RadioOption& option) {
+    const auto* event = option.event.get<TestEvent>();
+    return event && std::holds_alternative<OptionChosen>(*event)
+               ? std::get<OptionChosen>(*event).value
+               : ~AnswerValue{0};
 }
 
 class WindowDriver {
@@ -45,12 +57,12 @@ public:
     QWidget& window() { return runner_.window(); }
     const TestState& state() const { return runner_.state(); }
 
-    // Runs the queued batch and the deletions it left, then lays out.
+    // Runs the queued batch, whose rebuild lays itself out, and the deletions
+    // it left; then lays out what the test changed itself (a size, an offset).
     void settle() {
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        flush_layout();
     }
 
     // The widgets of a class on screen, from top to bottom.
@@ -76,7 +88,7 @@ public:
 
     RadioWidget* option(AnswerValue value) {
         for (auto* radio : shown<RadioWidget>()) {
-            if (radio->option().value == value) return radio;
+            if (value_of(radio->option()) == value) return radio;
         }
         return nullptr;
     }
@@ -98,7 +110,7 @@ public:
     }
 
 private:
-    Runner runner_;
+    TestRunner runner_;
 };
 
 }  // namespace yarvo::testing
