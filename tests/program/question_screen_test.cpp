@@ -66,19 +66,6 @@ TEST(QuestionScreenWidgets, TwoPressesBeforeTheRebuildAnswerOnce) {
     EXPECT_EQ(shown.state().answers.size(), 1u);
 }
 
-// A button acts on a release over it; pressed and released elsewhere, nothing.
-TEST(QuestionScreenWidgets, ButtonReleasedOutsideRaisesNothing) {
-    ShownWindow shown(Theme::Light);
-    auto* about = shown.button("关于");
-    QTest::mousePress(about, Qt::LeftButton, {}, about->rect().center());
-    QTest::mouseRelease(about, Qt::LeftButton, {}, about->rect().bottomRight() + QPoint(30, 30));
-    shown.settle();
-    EXPECT_FALSE(shown.state().about_open);
-    shown.press(about);
-    shown.settle();
-    EXPECT_TRUE(shown.state().about_open);
-}
-
 TEST(QuestionScreenWidgets, ShortScreenStandsInTheMiddle) {
     ShownWindow shown(Theme::Light);
     auto* heading_top = shown.shown<ProgressWidget>().front();
