@@ -105,7 +105,7 @@ void place_children(QWidget& widget, const Element& element, const std::vector<Q
 }
 
 bool is_modal(const Element& element) {
-    return std::visit([](const auto& kind) { return EntryOf<decltype(kind)>::modal; },
+    return std::visit([](const auto& kind) { return EntryOf<decltype(kind)>::modal_layer; },
                       element.kind);
 }
 

@@ -47,9 +47,9 @@ struct Entry {
     static Length width(const auto&) { return Length::fit(); }
     static Length height(const auto&) { return Length::fit(); }
     static bool capped(const auto&) { return false; }
-    static constexpr bool arrow_stop = false;  // Up and Down in a column reach it
-    static constexpr bool layered = false;     // its children are the window's layers
-    static constexpr bool modal = false;       // the widget is a layer over the screen
+    static constexpr bool arrow_stop = false;   // Up and Down in a column reach it
+    static constexpr bool layered = false;      // its children are the window's layers
+    static constexpr bool modal_layer = false;  // the widget is a layer over the screen
 };
 
 // Made without the context: they paint nothing of the theme's and send nothing.
@@ -135,7 +135,7 @@ struct KindEntry<Modal> : Entry<ModalWidget, ModalAccessible> {
     static Elements children(const Modal& modal) { return {&*modal.box}; }
     static Length width(const Modal&) { return Length::fill(); }
     static Length height(const Modal&) { return Length::fill(); }
-    static constexpr bool modal = true;
+    static constexpr bool modal_layer = true;
 };
 
 // [SECTION] Read by kind
