@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "../core/fixtures.hpp"
+#include "../toolkit/settle.hpp"
 #include "testflow/update.hpp"
-#include "toolkit/layout/flush.hpp"
 #include "toolkit/reconcile/kinds.hpp"
 #include "toolkit/reconcile/runner.hpp"
 #include "ui/screens.hpp"
@@ -57,13 +57,7 @@ public:
     QWidget& window() { return runner_.window(); }
     const TestState& state() const { return runner_.state(); }
 
-    // Runs the queued batch, whose rebuild lays itself out, and the deletions
-    // it left; then lays out what the test changed itself (a size, an offset).
-    void settle() {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        flush_layout();
-    }
+    void settle() { testing::settle(); }
 
     // The widgets of a class on screen, from top to bottom.
     template <class Widget>

@@ -9,11 +9,13 @@
 namespace yarvo::testing {
 
 // Runs the queued batch, whose rebuild lays itself out, and the deletions it
-// left; then lays out what the test changed itself (a size, an offset).
+// left; lays out what the test changed itself (a size, an offset); then paints
+// the frames all of that asked for, so that none is left for the next input.
 inline void settle() {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     flush_layout();
+    QCoreApplication::processEvents();
 }
 
 }  // namespace yarvo::testing
