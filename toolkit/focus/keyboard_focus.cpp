@@ -62,6 +62,8 @@ private:
 
 KeyboardFocus::KeyboardFocus(Theme theme, QWidget& window)
     : QObject(&window), window_(window), style_(new RingStyle(theme, this)) {
+    // A key goes to the focused widget, a press to the one under the pointer:
+    // only the application sees them all before they are handled.
     qApp->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget*, QWidget* now) { follow(now); });
