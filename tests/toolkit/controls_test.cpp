@@ -198,6 +198,8 @@ TEST(Keyboard, TheRingShowsAfterAKeyOutsideTheControlAndGoesAtAMousePress) {
             EXPECT_TRUE(same_colour(colour_at(at), ring)) << at.x() << "," << at.y();
         }
         EXPECT_EQ(button->size(), size);
+        const auto fill = button_colours(theme, ButtonLook::Primary, ButtonState::Normal).fill;
+        EXPECT_TRUE(same_colour(colour_at({4, 4}), to_qcolor(fill))) << "inside unchanged";
 
         QTest::mouseClick(&toy.window(), Qt::LeftButton, {}, QPoint(399, 299));
         testing::settle();
