@@ -10,8 +10,9 @@
 namespace yarvo {
 
 // State: the program's one record. Message: what its controls send (their
-// elements' events hold it; an event holding anything else reaches no update). Screen: what of the state makes the screen on
-// view, compared with ==: a press is meant for the screen it landed on.
+// elements' events hold it; an event holding anything else reaches no
+// update). Screen: what of the state makes the screen on view, compared with
+// ==: a press is meant for the screen it landed on.
 template <class State, class Message, class Screen>
 struct Program {
     std::function<State()> create_state;
