@@ -4,7 +4,7 @@
 
 #include "platform/app_colour_preference.hpp"
 #include "toolkit/application.hpp"
-#include "ui/style.hpp"
+#include "toolkit/style/style.hpp"
 
 namespace yarvo {
 

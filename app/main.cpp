@@ -39,12 +39,12 @@ int main(int argc, char** argv) {
         .icon = std::get<yarvo::IconPixels>(std::move(icon)),
         .decorate = yarvo::match_title_bar,
     };
-    const yarvo::Program program{
+    const yarvo::Program<yarvo::TestState, yarvo::TestEvent, yarvo::ScreenKey> program{
         .create_state = [] { return yarvo::create_test_state(); },
         .update = yarvo::update,
         .view = yarvo::build_screen,
         .title = yarvo::window_title,
-        .same_screen = yarvo::same_screen,
+        .screen = yarvo::screen_of,
     };
     const yarvo::RunningMark running;
     return yarvo::run_application(argc, argv, application, window, program, yarvo::app_theme);

@@ -7,7 +7,7 @@
 #include <optional>
 #include <variant>
 
-#include "toolkit/widgets/picture_file.hpp"
+#include "toolkit/pictures/picture_file.hpp"
 
 namespace yarvo {
 namespace {

@@ -12,8 +12,8 @@
 #include <filesystem>
 #include <optional>
 
-#include "../tests/toolkit/test_application.hpp"
-#include "../tests/toolkit/window_driver.hpp"
+#include "../tests/program/test_application.hpp"
+#include "../tests/program/window_driver.hpp"
 
 namespace yarvo {
 namespace {

@@ -26,9 +26,8 @@ std::string progress_label(std::size_t position) {
     return "第" + std::to_string(position + 1) + "-" + std::to_string(question_total) + "道测试题";
 }
 
-bool same_screen(const TestState& a, const TestState& b) {
-    return a.position == b.position && a.about_open == b.about_open && a.answers == b.answers &&
-           a.selected_option == b.selected_option;
+ScreenKey screen_of(const TestState& state) {
+    return {state.position, state.answers, state.selected_option, state.about_open};
 }
 
 std::string window_title(const TestState& state) {

@@ -70,8 +70,18 @@ bool is_complete(const TestState& state);
 
 std::string window_title(const TestState& state);
 
-// Whether a and b show the same screen: the same question with the same marks,
-// and the about panel open in both or in neither.
-bool same_screen(const TestState& a, const TestState& b);
+// What of a state makes its screen: two states show the same screen when they
+// have the same question with the same marks, and the about panel open in
+// both or in neither.
+struct ScreenKey {
+    std::size_t position = 0;
+    std::map<std::size_t, AnswerValue> answers;
+    std::optional<AnswerValue> selected_option;
+    bool about_open = false;
+
+    friend bool operator==(const ScreenKey&, const ScreenKey&) = default;
+};
+
+ScreenKey screen_of(const TestState& state);
 
 }  // namespace yarvo

@@ -5,7 +5,9 @@ Reads the table "Each folder's room" in docs/architecture.md: for each folder,
 the folders and files its sources may include (`Qt` for Qt's headers). A quoted
 include is resolved as the compiler would (beside the file, then from the
 repository root and tests/core); an include outside the row's list, or one
-that names no file of the repository, fails the test.
+that names no file of the repository, fails the test. So does a source of the
+toolkit that names the test's state, its events or a question: the toolkit is
+a library that knows no program.
 
 Usage: include_map_test.py REPOSITORY
 """
@@ -17,6 +19,8 @@ SOURCE_ENDINGS = (".cpp", ".hpp", ".h", ".c")
 ROW = re.compile(r"^\| `([\w/]+/)` \|[^|]*\| (.*) \|$")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 QT_HEADER = re.compile(r"^Q[A-Za-z]")
+TOOLKIT = "toolkit/"
+TEST_WORDS = re.compile(r"TestState|TestEvent|question", re.IGNORECASE)
 
 
 def read_map(repository):
@@ -67,6 +71,9 @@ def check(repository):
                 may = rules[folder_rule]
                 with open(os.path.join(repository, source), encoding="utf-8") as text:
                     for number, line in enumerate(text, 1):
+                        if source.startswith(TOOLKIT) and TEST_WORDS.search(line):
+                            faults.append(f"{source}:{number}: the toolkit names the test: "
+                                          f"{line.strip()}")
                         found = INCLUDE.match(line)
                         if not found:
                             continue
@@ -93,7 +100,7 @@ def main():
     for fault in faults:
         print(fault)
     if faults:
-        sys.exit(f"{len(faults)} includes against the map in docs/architecture.md")
+        sys.exit(f"{len(faults)} faults against the map in docs/architecture.md")
     print(f"ok: {checked} sources follow the map")
 
 

@@ -27,13 +27,13 @@ Application::Application(int& argc, char** argv, const ApplicationSettings& sett
 }
 
 int run_application(int& argc, char** argv, const ApplicationSettings& application,
-                    const WindowSettings& window, Program program,
+                    const WindowSettings& window, const MakeRunner& make_runner,
                     const std::function<Theme()>& theme) {
     Application app(argc, argv, application);
 
     const Theme chosen = theme();
-    Runner runner(std::move(program), chosen);
-    auto& main_window = runner.window();
+    const auto runner = make_runner(chosen);
+    auto& main_window = runner->window();
     const QImage icon(window.icon.rgba.data(), window.icon.width, window.icon.height,
                       window.icon.width * 4, QImage::Format_RGBA8888);
     main_window.setWindowIcon(QIcon(QPixmap::fromImage(icon)));

@@ -6,9 +6,8 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
-
-class QWidget;
 
 #include "toolkit/reconcile/runner.hpp"
 
@@ -59,9 +58,22 @@ struct WindowSettings {
     std::function<void(QWidget& window, Theme theme)> decorate;
 };
 
+// Makes the program's runner once the application exists.
+using MakeRunner = std::function<std::unique_ptr<RunnerBase>(Theme)>;
+
 // Runs until the window is closed; gives the loop's exit status.
 int run_application(int& argc, char** argv, const ApplicationSettings& application,
-                    const WindowSettings& window, Program program,
+                    const WindowSettings& window, const MakeRunner& make_runner,
                     const std::function<Theme()>& theme);
+
+template <class State, class Message, class Screen>
+int run_application(int& argc, char** argv, const ApplicationSettings& application,
+                    const WindowSettings& window, Program<State, Message, Screen> program,
+                    const std::function<Theme()>& theme) {
+    const MakeRunner make_runner = [&](Theme chosen) {
+        return std::make_unique<Runner<State, Message, Screen>>(std::move(program), chosen);
+    };
+    return run_application(argc, argv, application, window, make_runner, theme);
+}
 
 }  // namespace yarvo

@@ -10,7 +10,7 @@ namespace yarvo {
 namespace {
 
 Text paragraph(std::string content) {
-    return text(std::move(content), metrics.about_paragraph_text_size);
+    return text(std::move(content), sizes.about_paragraph_text_size);
 }
 
 // A row holding spaces fills, so its middle element stands centred.
@@ -40,24 +40,23 @@ Element about_box(std::string picture_path) {
         paragraph(address_line("意见建议：", feedback_address)),
     });
     Button ok = labelled_button("确定");
-    ok.event = CloseAbout{};
+    ok.event = TestEvent{CloseAbout{}};
 
     Column panel = column(
         {
-            centred(heading("Yarvo 职业性格测试", metrics.about_heading_text_size)),
+            centred(heading("Yarvo 职业性格测试", sizes.about_heading_text_size)),
             std::move(first),
-            centred(
-                Container{.child = Image{std::move(picture_path), metrics.about_picture_width}}),
+            centred(Container{.child = Image{std::move(picture_path), sizes.about_picture_width}}),
             std::move(second),
             centred(std::move(ok)),
         },
-        {.spacing = metrics.about_column_spacing, .width = Length::fill()});
+        {.spacing = sizes.about_column_spacing, .width = Length::fill()});
     // A window shorter than the box scrolls the content inside it.
     return Container{
         .child = Scrollable{std::move(panel)},
-        .width = Length::fixed(metrics.about_box_width),
+        .width = Length::fixed(sizes.about_box_width),
         .align_x = Alignment::Center,
-        .padding = Padding::all(metrics.about_box_padding),
+        .padding = Padding::all(sizes.about_box_padding),
         .look = ContainerLook::Box,
     };
 }
@@ -67,8 +66,8 @@ Stack about_layers(Element screen, std::string picture_path) {
         std::move(screen),
         Modal{
             .box = about_box(std::move(picture_path)),
-            .dismiss = CloseAbout{},
-            .margin = Padding::all(metrics.about_margin),
+            .dismiss = TestEvent{CloseAbout{}},
+            .margin = Padding::all(sizes.about_margin),
         },
     }};
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/element.hpp"
+#include "toolkit/element/element.hpp"
 
 namespace yarvo {
 

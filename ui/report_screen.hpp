@@ -2,7 +2,7 @@
 #pragma once
 
 #include "testflow/test_state.hpp"
-#include "ui/element.hpp"
+#include "toolkit/element/element.hpp"
 
 namespace yarvo {
 

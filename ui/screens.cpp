@@ -18,7 +18,7 @@ Column question_content(const TestState& state) {
     content.children.push_back(text(q.stem));
 
     auto option = [&](const std::string& label, AnswerValue value) -> Element {
-        return RadioOption{label, value, state.selected_option == value, OptionChosen{value},
+        return RadioOption{label, state.selected_option == value, TestEvent{OptionChosen{value}},
                            q.stem};
     };
     Element a = option(q.option_a, 1);
@@ -26,7 +26,7 @@ Column question_content(const TestState& state) {
     // Even positions show option B first, so the sides alternate down the test.
     const bool b_first = state.position % 2 == 0;
     content.children.push_back(column(b_first ? std::vector{b, a} : std::vector{a, b},
-                                      {.spacing = metrics.option_list_spacing}));
+                                      {.spacing = sizes.option_list_spacing}));
     content.layout.width = Length::fill();
     content.layout.align = Alignment::Center;
     return content;
@@ -37,13 +37,13 @@ Row navigation_row(const TestState& state) {
     if (previous_question(state)) {
         Button back = labelled_button("返回");
         back.look = ButtonLook::Secondary;
-        back.event = PreviousQuestion{};
+        back.event = TestEvent{PreviousQuestion{}};
         children.push_back(back);
     }
     children.push_back(space());
     if (!is_complete(state) && state.answered) {
         Button next = labelled_button("继续");
-        next.event = NextQuestion{};
+        next.event = TestEvent{NextQuestion{}};
         children.push_back(next);
     }
     return row(std::move(children), {.width = Length::fill()});
@@ -55,22 +55,22 @@ Row about_row(const TestState& state) {
     }
     Button about = labelled_button("关于");
     about.look = ButtonLook::Secondary;
-    about.event = OpenAbout{};
+    about.event = TestEvent{OpenAbout{}};
     return row({space(), std::move(about), space()}, {.width = Length::fill()});
 }
 
 }  // namespace
 
 Column title_column(std::string heading) {
-    return column({yarvo::heading(std::move(heading), metrics.heading_text_size)},
-                  {.spacing = metrics.heading_column_spacing});
+    return column({yarvo::heading(std::move(heading), sizes.heading_text_size)},
+                  {.spacing = sizes.heading_column_spacing});
 }
 
 Button labelled_button(std::string label) {
     return Button{
         .label = text(std::move(label)),
         .padding =
-            Padding::symmetric(metrics.button_padding_vertical, metrics.button_padding_horizontal),
+            Padding::symmetric(sizes.button_padding_vertical, sizes.button_padding_horizontal),
         .look = ButtonLook::Primary,
         .event = {},
     };
@@ -93,11 +93,11 @@ Element build_screen(const TestState& state) {
 
     Column screen_column =
         column(std::move(screen), {
-                                      .padding = Padding::all(metrics.screen_padding),
-                                      .spacing = metrics.screen_spacing,
+                                      .padding = Padding::all(sizes.screen_padding),
+                                      .spacing = sizes.screen_spacing,
                                       .align = Alignment::Start,
                                       .width = Length::fill(),
-                                      .max_width = metrics.screen_max_width,
+                                      .max_width = sizes.screen_max_width,
                                   });
     Container inner{
         .child = std::move(screen_column),

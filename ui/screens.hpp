@@ -5,7 +5,8 @@
 #include <string>
 
 #include "testflow/test_state.hpp"
-#include "ui/element.hpp"
+#include "toolkit/element/element.hpp"
+#include "ui/sizes.hpp"
 
 namespace yarvo {
 

@@ -11,7 +11,7 @@
 #include <variant>
 
 #include "app/window_icon.hpp"
-#include "toolkit/widgets/picture_file.hpp"
+#include "toolkit/pictures/picture_file.hpp"
 
 namespace {
 

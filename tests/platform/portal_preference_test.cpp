@@ -24,7 +24,7 @@
 #include <thread>
 
 #include "platform/app_colour_preference.hpp"
-#include "ui/style.hpp"
+#include "toolkit/style/style.hpp"
 
 namespace yarvo {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/app_colour_preference.hpp"
-#include "ui/style.hpp"
+#include "toolkit/style/style.hpp"
 
 namespace yarvo {
 namespace {

@@ -1,10 +1,12 @@
-// Runs the widget tests in one application on the offscreen platform.
+// Runs the toolkit's tests in one application on the offscreen platform.
 #include <gtest/gtest.h>
 
-#include "test_application.hpp"
+#include "toolkit/application.hpp"
 
 int main(int argc, char** argv) {
-    const yarvo::testing::TestApplication app(argc, argv);
+    // Before the application exists, which picks its platform once.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const yarvo::Application app(argc, argv, {.name = QStringLiteral("yarvo-toolkit-tests")});
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,18 +1,16 @@
 // The kind table: one entry an element kind, and the one place that knows
-// what differs between kinds. The renderer, the runner, the accessibility
-// factory and the monkey test read it; widgets never look at kinds, they are
-// told what they need (child_layout.hpp's Placed). To add a kind: its element
-// and builder, its widget class, its entry here, its look in the style.
+// what differs between kinds. The renderer and the accessibility factory read
+// it; widgets never look at kinds, they are told what they need
+// (child_layout.hpp's Placed). To add a kind: its element and builder, its
+// widget class, its entry here, its look in the style.
 #pragma once
 
-#include <QScrollBar>
 #include <QWidget>
 #include <optional>
-#include <string>
-#include <string_view>
 #include <variant>
 #include <vector>
 
+#include "toolkit/element/element.hpp"
 #include "toolkit/widgets/button_widget.hpp"
 #include "toolkit/widgets/column_widget.hpp"
 #include "toolkit/widgets/container_widget.hpp"
@@ -25,7 +23,6 @@
 #include "toolkit/widgets/space_widget.hpp"
 #include "toolkit/widgets/stack_widget.hpp"
 #include "toolkit/widgets/text_widget.hpp"
-#include "ui/element.hpp"
 
 namespace yarvo {
 
@@ -38,8 +35,7 @@ struct KindEntry;
 
 // What an entry says unless it says otherwise: the widget is made with the
 // context and takes its element by apply(kind); no children; as wide and as
-// high as its content; no arrow stop, no layers, no modal; nothing to show
-// the monkey test besides its place and nothing there to press.
+// high as its content; no arrow stop, no layers, not modal.
 template <class WidgetClass, class AccessibleClass = void>
 struct Entry {
     using Widget = WidgetClass;
@@ -51,11 +47,9 @@ struct Entry {
     static Length width(const auto&) { return Length::fit(); }
     static Length height(const auto&) { return Length::fit(); }
     static bool capped(const auto&) { return false; }
-    static constexpr bool arrow_stop = false;  // Up and Down in a column reach it
-    static constexpr bool layered = false;     // its children are the window's layers
-    static ModalWidget* modal(Widget&) { return nullptr; }
-    static std::string shown(const Widget&) { return {}; }
-    static std::vector<QWidget*> press_targets(Widget&) { return {}; }
+    static constexpr bool arrow_stop = false;   // Up and Down in a column reach it
+    static constexpr bool layered = false;      // its children are the window's layers
+    static constexpr bool modal_layer = false;  // the widget is a layer over the screen
 };
 
 // Made without the context: they paint nothing of the theme's and send nothing.
@@ -64,43 +58,26 @@ struct PlainEntry : Entry<WidgetClass, AccessibleClass> {
     static WidgetClass* make(const WidgetContext&) { return new WidgetClass; }
 };
 
-// A control: the monkey test presses it.
-template <class WidgetClass, class AccessibleClass>
-struct ControlEntry : Entry<WidgetClass, AccessibleClass> {
-    static std::vector<QWidget*> press_targets(WidgetClass& widget) { return {&widget}; }
-};
-
 // [SECTION] The table
 
 template <>
-struct KindEntry<Text> : Entry<TextWidget, TextAccessible> {
-    static constexpr std::string_view name = "text";
-    static std::string shown(const TextWidget& widget);
-};
+struct KindEntry<Text> : Entry<TextWidget, TextAccessible> {};
 
 template <>
-struct KindEntry<Button> : ControlEntry<ButtonWidget, ButtonAccessible> {
-    static constexpr std::string_view name = "button";
-    static std::string shown(const ButtonWidget& widget);
-};
+struct KindEntry<Button> : Entry<ButtonWidget, ButtonAccessible> {};
 
 template <>
-struct KindEntry<RadioOption> : ControlEntry<RadioWidget, RadioAccessible> {
-    static constexpr std::string_view name = "radio option";
+struct KindEntry<RadioOption> : Entry<RadioWidget, RadioAccessible> {
     static constexpr bool arrow_stop = true;
-    static std::string shown(const RadioWidget& widget);
 };
 
 template <>
 struct KindEntry<ProgressBar> : Entry<ProgressWidget> {
-    static constexpr std::string_view name = "progress bar";
     static Length width(const ProgressBar&) { return Length::fill(); }
-    static std::string shown(const ProgressWidget& widget);
 };
 
 template <>
 struct KindEntry<Space> : PlainEntry<SpaceWidget> {
-    static constexpr std::string_view name = "space";
     static void apply(Widget&, const Space&) {}
     static Length width(const Space&) { return Length::fill(); }
 };
@@ -109,7 +86,6 @@ struct KindEntry<Space> : PlainEntry<SpaceWidget> {
 // can place it.
 template <>
 struct KindEntry<Row> : PlainEntry<RowWidget> {
-    static constexpr std::string_view name = "row";
     static void apply(Widget& widget, const Row& row) { widget.apply(row.layout); }
     static Elements children(const Row& row);
     static Length width(const Row& row) { return row.layout.width; }
@@ -118,7 +94,6 @@ struct KindEntry<Row> : PlainEntry<RowWidget> {
 
 template <>
 struct KindEntry<Column> : PlainEntry<ColumnWidget> {
-    static constexpr std::string_view name = "column";
     static void apply(Widget& widget, const Column& column) { widget.apply(column.layout); }
     static Elements children(const Column& column);
     static Length width(const Column& column) { return column.layout.width; }
@@ -127,36 +102,26 @@ struct KindEntry<Column> : PlainEntry<ColumnWidget> {
 
 template <>
 struct KindEntry<Container> : Entry<ContainerWidget> {
-    static constexpr std::string_view name = "container";
     static Elements children(const Container& container) { return {&*container.child}; }
     static Length width(const Container& container) { return container.width; }
     static Length height(const Container& container) { return container.height; }
-    static std::string shown(const ContainerWidget& widget);
 };
 
 template <>
 struct KindEntry<Scrollable> : Entry<ScrollWidget> {
-    static constexpr std::string_view name = "scrollable";
     static void apply(Widget&, const Scrollable&) {}
     static Elements children(const Scrollable& scrollable) { return {&*scrollable.child}; }
     static Length width(const Scrollable&) { return Length::fill(); }
     static Length height(const Scrollable&) { return Length::fill(); }
-    static std::string shown(const ScrollWidget& widget);
-    static std::vector<QWidget*> press_targets(ScrollWidget& widget) {
-        return {widget.verticalScrollBar()};
-    }
 };
 
 template <>
 struct KindEntry<Image> : PlainEntry<ImageWidget> {
-    static constexpr std::string_view name = "image";
     static Length width(const Image& image) { return Length::fixed(image.width); }
-    static std::string shown(const ImageWidget& widget);
 };
 
 template <>
 struct KindEntry<Stack> : PlainEntry<StackWidget> {
-    static constexpr std::string_view name = "stack";
     static void apply(Widget&, const Stack&) {}
     static Elements children(const Stack& stack);
     static Length width(const Stack&) { return Length::fill(); }
@@ -166,13 +131,11 @@ struct KindEntry<Stack> : PlainEntry<StackWidget> {
 
 template <>
 struct KindEntry<Modal> : Entry<ModalWidget, ModalAccessible> {
-    static constexpr std::string_view name = "modal";
     static void apply(Widget& widget, const Modal& modal);
     static Elements children(const Modal& modal) { return {&*modal.box}; }
     static Length width(const Modal&) { return Length::fill(); }
     static Length height(const Modal&) { return Length::fill(); }
-    static ModalWidget* modal(ModalWidget& widget) { return &widget; }
-    static std::vector<QWidget*> press_targets(ModalWidget& widget) { return {widget.box()}; }
+    static constexpr bool modal_layer = true;
 };
 
 // [SECTION] Read by kind
@@ -186,15 +149,8 @@ Elements layers_of(const Element& root);
 // The children's widgets with what their kinds say of them, placed by the
 // widget when its kind holds children.
 void place_children(QWidget& widget, const Element& element, const std::vector<QWidget*>& widgets);
-// The modal layer that widget, made for element, is; null when it is none.
-ModalWidget* modal_of(QWidget& widget, const Element& element);
-
-// The kind whose widget widget is, when it is one made by make_widget.
-std::optional<std::string_view> kind_name_of(const QWidget& widget);
-// What the widget shows besides its kind and place, for comparing screens.
-std::string shown_of(const QWidget& widget);
-// Where a press works a control of the widget: itself, its scroll bar, its box.
-std::vector<QWidget*> press_targets_of(QWidget& widget);
+// Whether the element's widget is a layer over the screen.
+bool is_modal(const Element& element);
 
 // Calls visit(std::type_identity<Kind>{}) for every kind, in ElementKind's order.
 template <class Visit>

@@ -1,14 +1,15 @@
 #include "toolkit/reconcile/renderer.hpp"
 
+#include "toolkit/focus/keyboard_focus.hpp"
+#include "toolkit/focus/keys.hpp"
 #include "toolkit/reconcile/kinds.hpp"
-#include "toolkit/widgets/keys.hpp"
 
 namespace yarvo {
 
 Renderer::Renderer(StackWidget& host, WidgetContext context)
     : host_(host), context_(std::move(context)) {}
 
-void Renderer::render(const Element& tree) {
+void Renderer::render(Element tree) {
     const auto next_layers = layers_of(tree);
     std::vector<const Element*> old_layers;
     if (previous_) {
@@ -29,20 +30,15 @@ void Renderer::render(const Element& tree) {
     for (const auto& node : nodes) placed.push_back({.widget = node.widget});
     host_.set_children(placed);
     layers_ = std::move(nodes);
-    previous_ = tree;
-    // Widgets made on later rebuilds join the end of Qt's focus chain; Tab
-    // follows the tree instead.
-    const auto order = controls();
-    for (std::size_t i = 1; i < order.size(); ++i) {
-        QWidget::setTabOrder(order[i - 1], order[i]);
-    }
+    previous_ = std::move(tree);
+    chain_tab_order(controls());
 }
 
-ModalWidget* Renderer::modal() const {
-    if (layers_.empty() || !previous_) {
+QWidget* Renderer::modal_layer() const {
+    if (layers_.empty() || !previous_ || !is_modal(*layers_of(*previous_).back())) {
         return nullptr;
     }
-    return modal_of(*layers_.back().widget, *layers_of(*previous_).back());
+    return layers_.back().widget;
 }
 
 std::vector<QWidget*> Renderer::controls() const {

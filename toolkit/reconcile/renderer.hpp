@@ -7,13 +7,11 @@
 #include <optional>
 #include <vector>
 
+#include "toolkit/element/element.hpp"
 #include "toolkit/widgets/stack_widget.hpp"
 #include "toolkit/widgets/widget_context.hpp"
-#include "ui/element.hpp"
 
 namespace yarvo {
-
-class ModalWidget;
 
 class Renderer {
 public:
@@ -21,12 +19,13 @@ public:
     // bottom keeps its widgets when the about panel is laid over it.
     Renderer(StackWidget& host, WidgetContext context);
 
-    void render(const Element& tree);
+    // Keeps the tree, to compare the next one with.
+    void render(Element tree);
 
     // The controls of the top layer in reading order, which is also their Tab order.
     std::vector<QWidget*> controls() const;
-    // The top layer when it is a modal one.
-    ModalWidget* modal() const;
+    // The top layer's widget when it is a modal one.
+    QWidget* modal_layer() const;
 
 private:
     struct Node {

@@ -2,9 +2,9 @@
 // released over it, or on Space or Enter while it has the focus.
 #pragma once
 
+#include "toolkit/element/element.hpp"
 #include "toolkit/widgets/control_widget.hpp"
 #include "toolkit/widgets/wrapped_text.hpp"
-#include "ui/element.hpp"
 
 namespace yarvo {
 

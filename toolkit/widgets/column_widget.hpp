@@ -1,9 +1,10 @@
-// Children one above the other. Up and Down move the focus between the
-// children that are arrow stops (the options), as in a list of choices, and
-// stay at its ends; on any other child they are left to the scroll area.
+// Children one above the other. The children that are arrow stops (the
+// options) form one group of Qt's, in which Up and Down move the focus as in
+// a list of choices (control_widget.cpp); the group is not exclusive, since an
+// option's mark comes from its element.
 #pragma once
 
-#include <vector>
+#include <QButtonGroup>
 
 #include "toolkit/widgets/linear_widget.hpp"
 
@@ -13,14 +14,11 @@ class ColumnWidget : public LinearWidget {
     Q_OBJECT
 
 public:
-    explicit ColumnWidget(QWidget* parent = nullptr) : LinearWidget(Qt::Vertical, parent) {}
+    explicit ColumnWidget(QWidget* parent = nullptr);
     void set_children(const Children& children);
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
-    std::vector<QWidget*> stops_;
+    QButtonGroup* stops_;
 };
 
 }  // namespace yarvo

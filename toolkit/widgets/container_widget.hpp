@@ -5,9 +5,9 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "toolkit/widgets/child_layout.hpp"
+#include "toolkit/element/element.hpp"
+#include "toolkit/layout/child_layout.hpp"
 #include "toolkit/widgets/widget_context.hpp"
-#include "ui/element.hpp"
 
 namespace yarvo {
 

@@ -2,7 +2,7 @@
 
 #include <QMouseEvent>
 
-#include "toolkit/widgets/keys.hpp"
+#include "toolkit/focus/keys.hpp"
 #include "toolkit/widgets/spoken.hpp"
 
 namespace yarvo {
@@ -12,13 +12,13 @@ ControlWidget::ControlWidget(const WidgetContext& context, Fires fires, QWidget*
     // Lit by the pointer (hover.hpp).
     setAttribute(Qt::WA_Hover);
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::StrongFocus);
+    set_focusable(*this, Focusable::AsControl);
     if (fires_ == Fires::OnRelease) {
         connect(this, &QAbstractButton::clicked, this, &ControlWidget::activate);
     }
 }
 
-void ControlWidget::set_control(const std::string& name, const TestEvent& event) {
+void ControlWidget::set_control(const std::string& name, const Event& event) {
     event_ = event;
     setText(QString::fromStdString(name));
 }
@@ -51,15 +51,19 @@ void ControlWidget::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 // Qt's own keys would click at the release and move the focus on Left and
-// Right; these keys act at the press and leave the arrows to the container.
+// Right; these keys act at the press and leave Left and Right to the scroll
+// area. Up and Down among the options of a list are QAbstractButton's own
+// moves in its group (column_widget.hpp); at either end of the list it leaves
+// the key, and the scroll area beneath scrolls a line, as on a button.
 void ControlWidget::keyPressEvent(QKeyEvent* event) {
-    if (!is_activation(*event)) {
+    if (is_activation(*event)) {
+        if (!is_held_repeat(*event)) {
+            activate();
+        }
+    } else if (group() && is_vertical_arrow(*event)) {
+        QAbstractButton::keyPressEvent(event);
+    } else {
         event->ignore();
-        return;
-    }
-    // A held key would answer questions the user has not read.
-    if (!event->isAutoRepeat()) {
-        activate();
     }
 }
 
@@ -85,7 +89,7 @@ void ControlAccessible::doAction(const QString& name) {
     auto* control = static_cast<ControlWidget*>(widget());
     if (name != pressAction()) {
         QAccessibleWidget::doAction(name);
-    } else if (control->isEnabled() && control->isVisible()) {
+    } else if (is_reachable(*control)) {
         control->setFocus(Qt::OtherFocusReason);
         control->activate();
     }

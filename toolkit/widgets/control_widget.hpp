@@ -1,6 +1,6 @@
 // What the button and the option share. A pointer press sends the element's
 // event (at once, or at a release over the control), as do Space and Enter
-// while it has the focus, never a held key's repeats; hover and press light it
+// while it has the focus, never a held key's repeats (focus/keys.hpp); hover and press light it
 // until it is disabled; assistive tools hear of a new name. The widgets keep
 // painting and sizing.
 //
@@ -31,7 +31,7 @@ protected:
     ControlWidget(const WidgetContext& context, Fires fires, QWidget* parent);
 
     // Takes the element's name and event; QAbstractButton announces a new name.
-    void set_control(const std::string& name, const TestEvent& event);
+    void set_control(const std::string& name, const Event& event);
     // Tells assistive tools that what they read of the control changed.
     void announce(QAccessible::Event change);
     const WidgetContext& context() const { return context_; }
@@ -44,7 +44,7 @@ protected:
 private:
     WidgetContext context_;
     Fires fires_;
-    TestEvent event_;
+    Event event_;
 };
 
 // A control whose press action does what a click does, focus included.

@@ -1,6 +1,6 @@
 #include "toolkit/widgets/image_widget.hpp"
 
-#include "toolkit/widgets/picture_file.hpp"
+#include "toolkit/pictures/picture_file.hpp"
 
 namespace yarvo {
 

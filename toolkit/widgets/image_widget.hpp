@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPixmap>
 
-#include "ui/element.hpp"
+#include "toolkit/element/element.hpp"
 
 namespace yarvo {
 

@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <vector>
 
-#include "toolkit/widgets/child_layout.hpp"
-#include "ui/element.hpp"
+#include "toolkit/element/element.hpp"
+#include "toolkit/layout/child_layout.hpp"
 
 namespace yarvo {
 

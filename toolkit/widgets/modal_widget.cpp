@@ -1,23 +1,18 @@
 #include "toolkit/widgets/modal_widget.hpp"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "toolkit/widgets/keyboard_focus.hpp"
-#include "toolkit/widgets/keys.hpp"
+#include "toolkit/focus/keyboard_focus.hpp"
+#include "toolkit/focus/keys.hpp"
 #include "toolkit/widgets/qt_colour.hpp"
 #include "toolkit/widgets/spoken.hpp"
 
 namespace yarvo {
 
-// Made while the focus is still where the user opened the layer from.
 ModalWidget::ModalWidget(const WidgetContext& context, QWidget* parent)
-    : QWidget(parent),
-      context_(context),
-      layout_(new QVBoxLayout(this)),
-      opener_(QApplication::focusWidget()) {
+    : QWidget(parent), context_(context), layout_(new QVBoxLayout(this)) {
     layout_->setSpacing(0);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
@@ -39,10 +34,6 @@ void ModalWidget::set_children(const Children& children) {
     layout_->setAlignment(box_, placement(Alignment::Center, Alignment::Center, box));
 }
 
-QWidget* ModalWidget::opener() const {
-    return opener_ && opener_->isVisible() ? opener_.data() : nullptr;
-}
-
 void ModalWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), to_qcolor(backdrop_fill()));
@@ -57,7 +48,7 @@ void ModalWidget::mousePressEvent(QMouseEvent* event) {
 }
 
 void ModalWidget::keyPressEvent(QKeyEvent* event) {
-    if (event->key() != Qt::Key_Escape || event->isAutoRepeat()) {
+    if (event->key() != Qt::Key_Escape || is_held_repeat(*event)) {
         event->ignore();
         return;
     }
@@ -65,21 +56,7 @@ void ModalWidget::keyPressEvent(QKeyEvent* event) {
 }
 
 bool ModalWidget::focusNextPrevChild(bool next) {
-    QWidget* from = QApplication::focusWidget();
-    if (!from || !isAncestorOf(from)) {
-        from = this;
-    }
-    QWidget* to = from;
-    do {
-        to = next ? to->nextInFocusChain() : to->previousInFocusChain();
-    } while (to != from &&
-             !(isAncestorOf(to) && is_control(*to) && to->isVisible() && to->isEnabled()));
-    if (to != from) {
-        to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    } else if (from != this) {
-        // The layer's only control keeps the focus; it still comes into view.
-        reveal(*from);
-    }
+    tab_within(*this, next);
     return true;
 }
 

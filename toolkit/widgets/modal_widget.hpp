@@ -3,19 +3,18 @@
 // that no child took sends the dismissing event; presses inside the box stay
 // in it; the layers beneath take no input while it is shown, and Tab and
 // Shift+Tab go round its own controls only; assistive tools hear of a modal
-// dialog named by its heading; it knows where the focus was when it opened,
-// for the runner to give it back when it closes.
+// dialog named by its heading. Where the focus goes as it opens and closes is
+// the keyboard's room's (keyboard_focus.hpp).
 #pragma once
 
 #include <QAccessibleWidget>
-#include <QPointer>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <string>
 
-#include "toolkit/widgets/child_layout.hpp"
+#include "toolkit/element/element.hpp"
+#include "toolkit/layout/child_layout.hpp"
 #include "toolkit/widgets/widget_context.hpp"
-#include "ui/element.hpp"
 
 namespace yarvo {
 
@@ -30,8 +29,6 @@ public:
 
     QWidget* box() const { return box_; }
     const std::string& name() const { return name_; }
-    // Had the focus when the layer opened, while it is still shown.
-    QWidget* opener() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -46,10 +43,9 @@ private:
 
     WidgetContext context_;
     QVBoxLayout* layout_;
-    TestEvent dismiss_;
+    Event dismiss_;
     std::string name_;
     QWidget* box_ = nullptr;
-    QPointer<QWidget> opener_;
 };
 
 class ModalAccessible : public QAccessibleWidget {

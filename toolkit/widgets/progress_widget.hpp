@@ -4,8 +4,8 @@
 
 #include <QProgressBar>
 
+#include "toolkit/element/element.hpp"
 #include "toolkit/widgets/widget_context.hpp"
-#include "ui/element.hpp"
 
 namespace yarvo {
 

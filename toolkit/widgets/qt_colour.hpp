@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "ui/style.hpp"
+#include "toolkit/style/style.hpp"
 
 namespace yarvo {
 

@@ -30,7 +30,7 @@ void RadioWidget::apply(const RadioOption& option) {
         updateGeometry();
     }
     update();
-    // A new question reuses the widget: a screen reader hears of it here.
+    // A new screen reuses the widget: a screen reader hears of it here.
     set_control(option.label, option.event);
     if (described) {
         announce(QAccessible::DescriptionChanged);

@@ -3,9 +3,9 @@
 // focus. The column that holds it moves the focus on Up and Down.
 #pragma once
 
+#include "toolkit/element/element.hpp"
 #include "toolkit/widgets/control_widget.hpp"
 #include "toolkit/widgets/wrapped_text.hpp"
-#include "ui/element.hpp"
 
 namespace yarvo {
 
@@ -32,7 +32,7 @@ private:
     mutable WrappedText label_;
 };
 
-// A radio button, checked as its element is marked, described by the question.
+// A radio button, checked as its element is marked, described as it says.
 class RadioAccessible : public ControlAccessible {
 public:
     explicit RadioAccessible(RadioWidget* radio);

@@ -1,97 +1,142 @@
 #include "toolkit/widgets/scroll_bar_widget.hpp"
 
-#include <QMouseEvent>
+#include <QApplication>
+#include <QEvent>
 #include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOptionSlider>
 #include <algorithm>
-#include <cmath>
 
 #include "toolkit/widgets/hover.hpp"
 #include "toolkit/widgets/qt_colour.hpp"
 
 namespace yarvo {
+namespace {
+
+// The scroller on the rail: at least shortest_scroller long, as long as the
+// page is of the whole, placed by the value along its travel.
+QRectF scroller_rect(const QStyleOptionSlider& bar) {
+    const QRectF rail = bar.rect;
+    const double track = rail.height() - 2 * metrics.scroll_bar_margin;
+    const double span = double(bar.maximum - bar.minimum) + bar.pageStep;
+    const double length =
+        span > 0 ? std::clamp(track * bar.pageStep / span, metrics.shortest_scroller, track)
+                 : track;
+    const double travel = track - length;
+    const double share = bar.maximum > bar.minimum ? double(bar.sliderPosition - bar.minimum) /
+                                                         (bar.maximum - bar.minimum)
+                                                   : 0;
+    const double x = rail.x() + (rail.width() - metrics.scroller_width) / 2;
+    return {x, rail.y() + metrics.scroll_bar_margin + travel * share, metrics.scroller_width,
+            length};
+}
+
+// Our look and geometry on Qt's scroll bar: no arrows, a press beside the
+// scroller pages (never jumps), any button but the primary does nothing, a
+// drag never snaps back, the bar never fades out, and there is no menu of
+// scroll commands (Qt's is in English and in no look of ours).
+class ScrollBarStyle : public QProxyStyle {
+public:
+    ScrollBarStyle(Theme theme, QObject* owner) : theme_(theme) { setParent(owner); }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        switch (metric) {
+            case PM_ScrollBarExtent:
+                return int(metrics.scroll_bar_width);
+            case PM_ScrollBarSliderMin:
+                return int(metrics.shortest_scroller);
+            case PM_MaximumDragDistance:
+                return -1;
+            default:
+                return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        switch (hint) {
+            case SH_ScrollBar_LeftClickAbsolutePosition:
+            case SH_ScrollBar_MiddleClickAbsolutePosition:
+            case SH_ScrollBar_Transient:
+            case SH_ScrollBar_ContextMenu:
+                return 0;
+            default:
+                return QProxyStyle::styleHint(hint, option, widget, returned);
+        }
+    }
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override {
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        if (control != CC_ScrollBar || !bar) {
+            return QProxyStyle::subControlRect(control, option, part, widget);
+        }
+        const QRect rail = bar->rect;
+        const QRect scroller = scroller_rect(*bar).toAlignedRect() & rail;
+        switch (part) {
+            case SC_ScrollBarGroove:
+                return rail.adjusted(0, int(metrics.scroll_bar_margin), 0,
+                                     -int(metrics.scroll_bar_margin));
+            case SC_ScrollBarSlider:
+                return scroller;
+            case SC_ScrollBarSubPage:
+                return {rail.left(), rail.top(), rail.width(), scroller.top() - rail.top()};
+            case SC_ScrollBarAddPage:
+                return {rail.left(), scroller.bottom() + 1, rail.width(),
+                        rail.bottom() - scroller.bottom()};
+            default:
+                return {};
+        }
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override {
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        if (control != CC_ScrollBar || !bar) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        const auto* scroll_bar = qobject_cast<const QScrollBar*>(widget);
+        const auto state = scroll_bar && scroll_bar->isSliderDown() ? ScrollBarState::Dragged
+                           : widget && hovered(*widget)             ? ScrollBarState::Hovered
+                                                                    : ScrollBarState::Normal;
+        const auto colours = scroll_bar_colours(theme_, state);
+        fill_rounded(*painter, bar->rect, colours.rail);
+        fill_rounded(*painter, scroller_rect(*bar), colours.scroller);
+    }
+
+private:
+    Theme theme_;
+};
+
+// One style a theme for every bar, alive as long as the application.
+QStyle* style_for(Theme theme) {
+    static ScrollBarStyle* const light = new ScrollBarStyle(Theme::Light, qApp);
+    static ScrollBarStyle* const dark = new ScrollBarStyle(Theme::Dark, qApp);
+    return theme == Theme::Light ? light : dark;
+}
+
+}  // namespace
 
 ScrollBarWidget::ScrollBarWidget(const WidgetContext& context, QWidget* parent)
-    : QScrollBar(Qt::Vertical, parent), context_(context) {
+    : QScrollBar(Qt::Vertical, parent) {
+    setStyle(style_for(context.theme));
     // Lit by the pointer (hover.hpp).
     setAttribute(Qt::WA_Hover);
     // QScrollBar calls itself opaque, and only some styles (Fusion) undo that;
     // the rounded rail leaves its corners to the background beneath.
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setFixedWidth(int(metrics.scroll_bar_width));
-    // Qt's own menu of scroll commands is in English and in no look of ours.
-    setContextMenuPolicy(Qt::NoContextMenu);
 }
 
-// A bar whose hint is empty is never shown.
-QSize ScrollBarWidget::sizeHint() const {
-    return {int(metrics.scroll_bar_width), int(2 * metrics.shortest_scroller)};
-}
-
-QRectF ScrollBarWidget::scroller_rect() const {
-    const double track = height() - 2 * metrics.scroll_bar_margin;
-    const double span = double(maximum() - minimum()) + pageStep();
-    const double length =
-        span > 0 ? std::clamp(track * pageStep() / span, metrics.shortest_scroller, track) : track;
-    const double travel = track - length;
-    const double share =
-        maximum() > minimum() ? double(value() - minimum()) / (maximum() - minimum()) : 0;
-    const double x = (width() - metrics.scroller_width) / 2;
-    return {x, metrics.scroll_bar_margin + travel * share, metrics.scroller_width, length};
-}
-
-int ScrollBarWidget::value_at(double scroller_top) const {
-    const auto scroller = scroller_rect();
-    const double travel = height() - 2 * metrics.scroll_bar_margin - scroller.height();
-    if (travel <= 0) {
-        return minimum();
+// The whole bar lights as the pointer comes and goes; Qt repaints only the
+// part under it.
+bool ScrollBarWidget::event(QEvent* event) {
+    if (event->type() == QEvent::HoverEnter || event->type() == QEvent::HoverLeave) {
+        update();
     }
-    const double share = std::clamp((scroller_top - metrics.scroll_bar_margin) / travel, 0.0, 1.0);
-    return minimum() + int(std::lround(share * (maximum() - minimum())));
-}
-
-void ScrollBarWidget::paintEvent(QPaintEvent*) {
-    const auto state = dragging_        ? ScrollBarState::Dragged
-                       : hovered(*this) ? ScrollBarState::Hovered
-                                        : ScrollBarState::Normal;
-    const auto colours = scroll_bar_colours(context_.theme, state);
-    QPainter painter(this);
-    fill_rounded(painter, rect(), colours.rail);
-    fill_rounded(painter, scroller_rect(), colours.scroller);
-}
-
-void ScrollBarWidget::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    const auto scroller = scroller_rect();
-    const double y = event->position().y();
-    if (y < scroller.top()) {
-        triggerAction(SliderPageStepSub);
-    } else if (y > scroller.bottom()) {
-        triggerAction(SliderPageStepAdd);
-    } else {
-        dragging_ = true;
-        grab_offset_ = y - scroller.top();
-        setSliderDown(true);
-    }
-    update();
-}
-
-void ScrollBarWidget::mouseMoveEvent(QMouseEvent* event) {
-    if (!dragging_) {
-        return;
-    }
-    setValue(value_at(event->position().y() - grab_offset_));
-}
-
-void ScrollBarWidget::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !dragging_) {
-        return;
-    }
-    dragging_ = false;
-    setSliderDown(false);
-    update();
+    return QScrollBar::event(event);
 }
 
 }  // namespace yarvo

@@ -1,5 +1,6 @@
 // The styled 10-wide vertical scroll bar: a rounded rail and scroller, lit
-// while hovered or dragged; a press beside the scroller pages.
+// while hovered or dragged. Qt's QScrollBar does the rest (paging, dragging,
+// steps); a proxy style gives it our geometry and paints it.
 #pragma once
 
 #include <QScrollBar>
@@ -14,21 +15,8 @@ class ScrollBarWidget : public QScrollBar {
 public:
     ScrollBarWidget(const WidgetContext& context, QWidget* parent = nullptr);
 
-    QSize sizeHint() const override;
-
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    QRectF scroller_rect() const;
-    int value_at(double scroller_top) const;
-
-    WidgetContext context_;
-    bool dragging_ = false;
-    double grab_offset_ = 0;  // pointer position within the scroller while dragged
+    bool event(QEvent* event) override;
 };
 
 }  // namespace yarvo

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QVBoxLayout>
 
+#include "toolkit/focus/keys.hpp"
 #include "toolkit/widgets/scroll_bar_widget.hpp"
 
 namespace yarvo {
@@ -11,7 +12,7 @@ ScrollWidget::ScrollWidget(const WidgetContext& context, QWidget* parent)
     : QScrollArea(parent), holder_(new QWidget) {
     setFrameShape(QFrame::NoFrame);
     // The controls inside take the focus, never the area.
-    setFocusPolicy(Qt::NoFocus);
+    set_focusable(*this, Focusable::Never);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

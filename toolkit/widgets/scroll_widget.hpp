@@ -5,7 +5,7 @@
 
 #include <QScrollArea>
 
-#include "toolkit/widgets/child_layout.hpp"
+#include "toolkit/layout/child_layout.hpp"
 #include "toolkit/widgets/widget_context.hpp"
 
 namespace yarvo {

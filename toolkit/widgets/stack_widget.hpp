@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "toolkit/widgets/child_layout.hpp"
+#include "toolkit/layout/child_layout.hpp"
 
 namespace yarvo {
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "toolkit/focus/keys.hpp"
 #include "toolkit/widgets/qt_colour.hpp"
 #include "toolkit/widgets/spoken.hpp"
 
@@ -30,7 +31,7 @@ void TextWidget::apply(const Text& text) {
     text_ = text;
     wrapped_.set(text.content, text.size);
     anchor_ = cursor_ = 0;
-    setFocusPolicy(text.selectable ? Qt::ClickFocus : Qt::NoFocus);
+    set_focusable(*this, text.selectable ? Focusable::ByClick : Focusable::Never);
     if (text.selectable) {
         setCursor(Qt::IBeamCursor);
     } else {

@@ -7,9 +7,9 @@
 #include <QWidget>
 #include <optional>
 
+#include "toolkit/element/element.hpp"
 #include "toolkit/widgets/widget_context.hpp"
 #include "toolkit/widgets/wrapped_text.hpp"
-#include "ui/element.hpp"
 
 namespace yarvo {
 

@@ -4,12 +4,12 @@
 
 #include <functional>
 
-#include "testflow/test_state.hpp"
-#include "ui/style.hpp"
+#include "toolkit/element/event.hpp"
+#include "toolkit/style/style.hpp"
 
 namespace yarvo {
 
-using EventSink = std::function<void(const TestEvent&)>;
+using EventSink = std::function<void(const Event&)>;
 
 struct WidgetContext {
     Theme theme = Theme::Light;

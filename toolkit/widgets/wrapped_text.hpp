@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/style.hpp"
+#include "toolkit/style/style.hpp"
 
 namespace yarvo {
 

@@ -42,7 +42,7 @@ TEST(TestState, WindowTitle) {
 // A press is meant for the screen it landed on: these make another screen.
 TEST(TestState, SameScreenUntilTheQuestionAMarkOrThePanelChanges) {
     const auto state = create_test_state();
-    EXPECT_TRUE(same_screen(state, state));
+    EXPECT_EQ(screen_of(state), screen_of(state));
     const std::function<void(TestState&)> changes[] = {
         [](TestState& s) { s.position = 1; },
         [](TestState& s) { s.answers[0] = 1; },
@@ -52,7 +52,7 @@ TEST(TestState, SameScreenUntilTheQuestionAMarkOrThePanelChanges) {
     for (std::size_t i = 0; i < std::size(changes); ++i) {
         auto other = state;
         changes[i](other);
-        EXPECT_FALSE(same_screen(state, other)) << "change " << i;
+        EXPECT_NE(screen_of(state), screen_of(other)) << "change " << i;
     }
 }
 

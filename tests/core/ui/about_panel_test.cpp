@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "base/utf8_path.hpp"
+#include "testflow/test_state.hpp"
 
 namespace yarvo {
 namespace {

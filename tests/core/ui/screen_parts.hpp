@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/element.hpp"
+#include "toolkit/element/element.hpp"
 
 namespace yarvo::testing {
 

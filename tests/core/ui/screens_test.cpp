@@ -29,8 +29,13 @@ std::vector<ShownOption> shown_options(const Column& content) {
     std::vector<ShownOption> shown;
     for (const auto& child : content.children.at(2).as<Column>().children) {
         const auto& option = child.as<RadioOption>();
-        EXPECT_EQ(option.event, TestEvent{OptionChosen{option.value}});
-        shown.push_back({option.label, option.value, option.selected});
+        const auto* event = option.event.get<TestEvent>();
+        const auto* chosen = event ? std::get_if<OptionChosen>(event) : nullptr;
+        if (!chosen) {
+            ADD_FAILURE() << option.label << " sends no choice";
+            continue;
+        }
+        shown.push_back({option.label, chosen->value, option.selected});
     }
     return shown;
 }
@@ -48,16 +53,18 @@ TEST(QuestionScreen, FirstQuestionTree) {
     const auto& q = state.questions[0];
     Button about = labelled_button("关于");
     about.look = ButtonLook::Secondary;
-    about.event = OpenAbout{};
+    about.event = TestEvent{OpenAbout{}};
     const Element expected = Container{
         .child = Scrollable{Container{
             .child = column(
                 {
-                    column({heading("第1-91道测试题", 50), text(q.stem),
-                            column({RadioOption{q.option_b, 0, false, OptionChosen{0}, q.stem},
-                                    RadioOption{q.option_a, 1, false, OptionChosen{1}, q.stem}},
-                                   {.spacing = 20})},
-                           {.spacing = 20, .align = Alignment::Center, .width = Length::fill()}),
+                    column(
+                        {heading("第1-91道测试题", 50), text(q.stem),
+                         column(
+                             {RadioOption{q.option_b, false, TestEvent{OptionChosen{0}}, q.stem},
+                              RadioOption{q.option_a, false, TestEvent{OptionChosen{1}}, q.stem}},
+                             {.spacing = 20})},
+                        {.spacing = 20, .align = Alignment::Center, .width = Length::fill()}),
                     ProgressBar{.minimum = 0, .maximum = 91, .value = 0, .height = 30},
                     row({space()}, {.width = Length::fill()}),
                     row({space(), about, space()}, {.width = Length::fill()}),

@@ -1,4 +1,4 @@
-#include "ui/style.hpp"
+#include "toolkit/style/style.hpp"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "testflow/test_state.hpp"
-#include "ui/style.hpp"
+#include "toolkit/style/style.hpp"
 
 namespace yarvo {
 namespace {

@@ -1,4 +1,4 @@
-#include "toolkit/widgets/picture_file.hpp"
+#include "toolkit/pictures/picture_file.hpp"
 
 #include <QFile>
 #include <QFileInfo>

@@ -8,6 +8,7 @@
 #include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -21,6 +22,7 @@
 #include "../core/testflow/running_invariants.hpp"
 #include "shown_window.hpp"
 #include "test_application.hpp"
+#include "toolkit/focus/keys.hpp"
 #include "toolkit/reconcile/kinds.hpp"
 #include "toolkit/widgets/scroll_bar_widget.hpp"
 
@@ -61,8 +63,8 @@ std::size_t live_heap() {
 
 // [SECTION] The widget tree as text
 
-Program copy_of(const TestState& state) {
-    Program program = testing::seeded_program(0);
+testing::TestProgram copy_of(const TestState& state) {
+    testing::TestProgram program = testing::seeded_program(0);
     program.create_state = [state] { return state; };
     return program;
 }
@@ -81,17 +83,54 @@ std::vector<QWidget*> laid_out_children(QWidget* widget) {
     return children;
 }
 
-// One line a widget, depth first: its kind by the kind table (or its Qt
-// class), place and size, what it shows by the kind table. The
-// scrolled content's place moves with the offset, so only its size counts.
+// What a widget shows: what assistive tools read of it (role, name,
+// description, value, checked, whether it takes the focus), and what they don't
+// hear, from the element the widget took.
+std::string shown_by(QWidget* widget) {
+    std::ostringstream out;
+    if (auto* readable = QAccessible::queryAccessibleInterface(widget)) {
+        const auto state = readable->state();
+        out << " role " << readable->role() << " \""
+            << readable->text(QAccessible::Name).toStdString() << "\" \""
+            << readable->text(QAccessible::Description).toStdString() << '"'
+            << (state.checked ? " checked" : "") << (state.focusable ? " focusable" : "");
+        if (auto* value = readable->valueInterface()) {
+            out << " value " << value->currentValue().toDouble() << " of "
+                << value->minimumValue().toDouble() << '-' << value->maximumValue().toDouble();
+        }
+    }
+    const auto event_of = [](const Event& event) {
+        const auto* sent = event.get<TestEvent>();
+        return sent ? int(sent->index()) : -1;
+    };
+    if (auto* text = qobject_cast<TextWidget*>(widget)) {
+        out << " size " << text->text().size;
+    } else if (auto* button = qobject_cast<ButtonWidget*>(widget)) {
+        const Button& b = button->button();
+        out << " look " << int(b.look) << " event " << event_of(b.event) << " size "
+            << b.label.size;
+    } else if (auto* radio = qobject_cast<RadioWidget*>(widget)) {
+        out << " answers " << testing::value_of(radio->option());
+    } else if (auto* container = qobject_cast<ContainerWidget*>(widget)) {
+        out << " look " << int(container->look());
+    } else if (auto* scroll = qobject_cast<ScrollWidget*>(widget)) {
+        const QScrollBar* bar = scroll->verticalScrollBar();
+        out << " bar " << bar->isVisible() << " range " << bar->maximum();
+    } else if (auto* image = qobject_cast<ImageWidget*>(widget)) {
+        out << " \"" << image->image().path << "\" width " << image->image().width;
+    }
+    return out.str();
+}
+
+// One line a widget, depth first: its class, place and size, what it shows.
+// The scrolled content's place moves with the offset, so only its size counts.
 void describe(QWidget* widget, bool scrolled, int depth, std::vector<std::string>& lines) {
     std::ostringstream line;
     const QRect g = widget->geometry();
-    line << std::string(std::size_t(depth) * 2, ' ')
-         << kind_name_of(*widget).value_or(widget->metaObject()->className()) << ' ';
+    line << std::string(std::size_t(depth) * 2, ' ') << widget->metaObject()->className() << ' ';
     if (!scrolled) line << '@' << g.x() << ',' << g.y() << ' ';
     line << g.width() << 'x' << g.height() << (widget->isVisible() ? "" : " hidden")
-         << shown_of(*widget);
+         << shown_by(widget);
     lines.push_back(line.str());
     const bool scroll = qobject_cast<QScrollArea*>(widget) != nullptr;
     for (auto* child : laid_out_children(widget)) describe(child, scroll, depth + 1, lines);
@@ -187,7 +226,7 @@ public:
 
     // The widgets on screen against those of a fresh window of the same state.
     bool check_widgets() {
-        Runner fresh(copy_of(shown_->state()), theme_);
+        testing::TestRunner fresh(copy_of(shown_->state()), theme_);
         fresh.window().resize(shown_->window().size());
         fresh.window().show();
         shown_->settle();
@@ -264,13 +303,20 @@ private:
             QRect(shown_->top_left(widget), widget->size()).center());
     }
 
-    // What the kind table says a press works, of every widget on screen.
+    // Where a press works something, of every widget on screen: the controls,
+    // the scroll bars, the about box.
     std::vector<QWidget*> controls() {
         std::vector<QWidget*> found;
         for (auto* w : shown_->shown<QWidget>()) {
-            for (auto* target : press_targets_of(*w)) {
-                if (target->isVisibleTo(&shown_->window())) found.push_back(target);
+            QWidget* target = nullptr;
+            if (is_control(*w)) {
+                target = w;
+            } else if (auto* scroll = qobject_cast<ScrollWidget*>(w)) {
+                target = scroll->verticalScrollBar();
+            } else if (auto* modal = qobject_cast<ModalWidget*>(w)) {
+                target = modal->box();
             }
+            if (target && target->isVisibleTo(&shown_->window())) found.push_back(target);
         }
         return found;
     }

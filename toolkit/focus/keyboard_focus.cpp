@@ -1,5 +1,6 @@
-#include "toolkit/widgets/keyboard_focus.hpp"
+#include "toolkit/focus/keyboard_focus.hpp"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QPainter>
@@ -8,7 +9,7 @@
 #include <QStyleOption>
 #include <cmath>
 
-#include "toolkit/widgets/keys.hpp"
+#include "toolkit/focus/keys.hpp"
 #include "toolkit/widgets/qt_colour.hpp"
 
 namespace yarvo {
@@ -61,6 +62,8 @@ private:
 
 KeyboardFocus::KeyboardFocus(Theme theme, QWidget& window)
     : QObject(&window), window_(window), style_(new RingStyle(theme, this)) {
+    // A key goes to the focused widget, a press to the one under the pointer:
+    // only the application sees them all before they are handled.
     qApp->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget*, QWidget* now) { follow(now); });
@@ -92,10 +95,37 @@ bool KeyboardFocus::eventFilter(QObject*, QEvent* event) {
     return false;
 }
 
-void KeyboardFocus::give_back(QWidget& control) {
-    giving_back_ = true;
-    control.setFocus(Qt::OtherFocusReason);
-    giving_back_ = false;
+void KeyboardFocus::before_change() {
+    focus_before_ = QApplication::focusWidget();
+}
+
+void KeyboardFocus::after_change(QWidget* layer, const std::vector<QWidget*>& controls,
+                                 bool new_screen) {
+    const bool layer_changed = layer != layer_.data() || layered_ != (layer != nullptr);
+    QWidget* opener =
+        layer_changed && layered_ && opener_ && opener_->isVisible() ? opener_.data() : nullptr;
+    if (layer_changed) {
+        layer_ = layer;
+        layered_ = layer != nullptr;
+        opener_ = layer ? focus_before_ : nullptr;
+    }
+    if (opener) {
+        giving_back_ = true;
+        opener->setFocus(Qt::OtherFocusReason);
+        giving_back_ = false;
+        return;
+    }
+    if ((!layer_changed && !new_screen) || controls.empty()) {
+        return;
+    }
+    QWidget* first = controls.front();
+    if (first->hasFocus()) {
+        // The widget stayed and shows another screen: say so once more.
+        QAccessibleEvent event(first, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    } else {
+        first->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void KeyboardFocus::follow(QWidget* focused) {
@@ -120,6 +150,28 @@ void KeyboardFocus::place() {
         ring_->setObjectName(QStringLiteral("focus ring"));
     }
     ring_->setWidget(target_);
+}
+
+void tab_within(QWidget& layer, bool next) {
+    QWidget* from = QApplication::focusWidget();
+    if (!from || !layer.isAncestorOf(from)) {
+        from = &layer;
+    }
+    QWidget* to = from;
+    do {
+        to = next ? to->nextInFocusChain() : to->previousInFocusChain();
+    } while (to != from && !(layer.isAncestorOf(to) && is_reachable(*to)));
+    if (to != from) {
+        to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    } else if (from != &layer) {
+        reveal(*from);
+    }
+}
+
+void chain_tab_order(const std::vector<QWidget*>& controls) {
+    for (std::size_t i = 1; i < controls.size(); ++i) {
+        QWidget::setTabOrder(controls[i - 1], controls[i]);
+    }
 }
 
 void reveal(QWidget& control) {

@@ -1,5 +1,5 @@
-// The look of every screen in one place: light or dark, the colour of each look
-// in each state, and the sizes and spacings the screens use.
+// The look of every kind in one place: light or dark, the colour of each look
+// in each state, and the kinds' own sizes. No Qt.
 #pragma once
 
 #include <cstdint>
@@ -104,39 +104,24 @@ Colour focus_ring_colour(Theme theme);
 // Selected text: its highlight and the text colour on it.
 Role text_selection(Theme theme);
 
-// [SECTION] Sizes and spacings, logical pixels
+// [SECTION] The kinds' sizes, logical pixels
 
 struct Metrics {
-    double default_text_size = 16;          // every text without a size of its own
-    double line_height = 1.3;               // between lines, times the text size
-    double heading_text_size = 50;          // the progress and the type-title headings
-    double about_heading_text_size = 22;    // the about panel's heading
-    double about_paragraph_text_size = 14;  // the about panel's paragraphs
-    double button_padding_vertical = 12;    // above and below a button's label
-    double button_padding_horizontal = 24;  // left and right of a button's label
-    double screen_padding = 20;             // around the screen's column
-    double screen_spacing = 40;             // between the screen's parts
-    double screen_max_width = 580;          // of the screen's column, padding included
-    double heading_column_spacing = 20;     // between a heading and what follows it
-    double option_list_spacing = 20;        // between the two options
-    double radio_circle = 16;               // the option circle's diameter
-    double radio_dot = 8;                   // the mark's diameter inside it
-    double radio_gap = 8;                   // between the circle and the label
-    double radio_border = 1;                // the circle's line
-    double progress_height = 30;            // of the progress bar
-    double scroll_bar_width = 10;           // of the scroll bar's rail
-    double scroller_width = 10;             // of the scroller on the rail
-    double scroll_bar_margin = 0;           // between the rail's ends and the scroller's travel
-    double shortest_scroller = 20;          // however long the content
-    double reveal_margin = 20;              // kept above and below a control scrolled into view
-    double about_box_width = 400;           // of the about box, padding included
-    double about_box_padding = 10;          // inside the about box
-    double about_margin = 20;               // least room between the box and the window's edges
-    double about_column_spacing = 10;       // between the parts of the about box
-    double about_picture_width = 100;       // the about picture, at its aspect ratio
-    double corner_radius = 2;               // of buttons, bars and the about box
-    double focus_ring_width = 2;            // the focus ring's line
-    double focus_ring_gap = 1;              // between the control and its ring
+    double default_text_size = 16;  // every text without a size of its own
+    double line_height = 1.3;       // between lines, times the text size
+    double radio_circle = 16;       // the option circle's diameter
+    double radio_dot = 8;           // the mark's diameter inside it
+    double radio_gap = 8;           // between the circle and the label
+    double radio_border = 1;        // the circle's line
+    double progress_height = 30;    // of the progress bar
+    double scroll_bar_width = 10;   // of the scroll bar's rail
+    double scroller_width = 10;     // of the scroller on the rail
+    double scroll_bar_margin = 0;   // between the rail's ends and the scroller's travel
+    double shortest_scroller = 20;  // however long the content
+    double reveal_margin = 20;      // kept above and below a control scrolled into view
+    double corner_radius = 2;       // of buttons, bars and the about box
+    double focus_ring_width = 2;    // the focus ring's line
+    double focus_ring_gap = 1;      // between the control and its ring
 };
 
 inline constexpr Metrics metrics{};

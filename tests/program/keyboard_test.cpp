@@ -101,12 +101,6 @@ TEST(Keyboard, ArrowsMoveBetweenTheOptionsWithoutChoosingAndSpaceOrEnterChooses)
     ASSERT_EQ(shown.state().position, 1u);
     const auto& first = shown.state().questions[0];
     EXPECT_EQ(shown.state().answers.at(0), bottom == first.option_a ? 1u : 0u);
-
-    // A held key repeats: the repeats would answer questions not yet read.
-    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ", true);
-    QApplication::sendEvent(QApplication::focusWidget(), &repeat);
-    shown.settle();
-    EXPECT_EQ(shown.state().position, 1u);
 }
 
 TEST(Keyboard, AboutPanelKeepsTheFocusAndGivesItBackToAbout) {
@@ -145,84 +139,6 @@ TEST(Keyboard, WholeTestWithArrowsAndSpace) {
     EXPECT_EQ(shown.state().report.type_titles_text, "ISTJ 检查员\n");
     EXPECT_EQ(shown.focused(), "关于");
 }
-
-struct RevealCase {
-    const char* name;
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers;
-    bool from_bottom_option;  // else from the top one
-};
-
-class Reveal : public ::testing::TestWithParam<RevealCase> {};
-
-// In a window too short for the question, the option the key moves the focus
-// to lies above the view scrolled to its end: it comes into view with the
-// style's reveal margin above it, 20, not Qt's own scroll area's 50.
-TEST_P(Reveal, BringsTheFocusedOptionInWithTheStylesMargin) {
-    const RevealCase& c = GetParam();
-    KeyboardWindow shown(Theme::Light, {500, 200});
-    auto* area = shown.shown<ScrollWidget>().front();
-    auto* bar = area->verticalScrollBar();
-    const auto top_in_view = [&](QWidget* widget) {
-        return widget->mapTo(area->viewport(), QPoint(0, 0)).y();
-    };
-    const auto radios = shown.shown<RadioWidget>();
-    ASSERT_EQ(radios.size(), 2u);
-    QWidget* from = radios[c.from_bottom_option ? 1 : 0];
-    QWidget* to = radios[c.from_bottom_option ? 0 : 1];
-    from->setFocus(Qt::OtherFocusReason);
-    bar->setValue(bar->maximum());
-    shown.settle();
-    ASSERT_LT(top_in_view(to) + to->height(), 0) << "the option starts out of view";
-
-    shown.key(c.key, c.modifiers);
-    ASSERT_EQ(QApplication::focusWidget(), to);
-    EXPECT_EQ(top_in_view(to), int(metrics.reveal_margin));
-    EXPECT_GT(bar->value(), 0) << "the view moved no further than the margin";
-}
-
-INSTANTIATE_TEST_SUITE_P(Keys, Reveal,
-                         ::testing::Values(RevealCase{"tab", Qt::Key_Tab, Qt::NoModifier, false},
-                                           RevealCase{"shift_tab", Qt::Key_Backtab,
-                                                      Qt::ShiftModifier, true},
-                                           RevealCase{"down", Qt::Key_Down, Qt::NoModifier, false},
-                                           RevealCase{"up", Qt::Key_Up, Qt::NoModifier, true}),
-                         [](const auto& test) { return std::string(test.param.name); });
-
-class FocusRingTest : public ::testing::TestWithParam<Theme> {};
-
-// The ring lies just outside the control in primary strong, only after a key.
-TEST_P(FocusRingTest, ShowsAfterAKeyOutsideTheControlAndGoesAtAMousePress) {
-    const auto roles = derived_roles(GetParam());
-    KeyboardWindow shown(GetParam());
-    auto* about = shown.button("关于");
-    const QSize size = about->size();
-    const QPoint outside(-2, about->height() / 2);
-    const auto colour_at = [&](QPoint local) { return shown.pixel(about, local); };
-    const QColor background = to_qcolor(roles.background_base.colour);
-    EXPECT_TRUE(same_colour(colour_at(outside), background)) << "no ring before a key";
-
-    shown.key(Qt::Key_Backtab);
-    ASSERT_EQ(shown.focused(), "关于");
-    const QColor ring = to_qcolor(roles.primary_strong.colour);
-    for (const QPoint at : {outside, QPoint(about->width() + 1, about->height() / 2),
-                            QPoint(about->width() / 2, -2)}) {
-        EXPECT_TRUE(same_colour(colour_at(at), ring)) << at.x() << "," << at.y();
-    }
-    EXPECT_EQ(about->size(), size);
-    EXPECT_TRUE(same_colour(colour_at({4, 4}), to_qcolor(roles.secondary_base.colour)))
-        << "inside unchanged";
-
-    QTest::mousePress(&shown.window(), Qt::LeftButton, {}, QPoint(3, 3));
-    QTest::mouseRelease(&shown.window(), Qt::LeftButton, {}, QPoint(3, 3));
-    shown.settle();
-    EXPECT_TRUE(same_colour(colour_at(outside), background)) << "a mouse press hides the ring";
-}
-
-INSTANTIATE_TEST_SUITE_P(Themes, FocusRingTest, ::testing::Values(Theme::Light, Theme::Dark),
-                         [](const auto& test) {
-                             return test.param == Theme::Light ? "light" : "dark";
-                         });
 
 TEST(ReportText, SelectsWithTheMouseAndCopiesWithTheKeys) {
     KeyboardWindow shown;

@@ -1,4 +1,4 @@
-#include "toolkit/widgets/child_layout.hpp"
+#include "toolkit/layout/child_layout.hpp"
 
 #include <cmath>
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../core/fixtures.hpp"
+#include "../toolkit/settle.hpp"
 #include "testflow/update.hpp"
 #include "toolkit/reconcile/kinds.hpp"
 #include "toolkit/reconcile/runner.hpp"
@@ -18,14 +19,25 @@
 
 namespace yarvo::testing {
 
-inline Program seeded_program(std::uint64_t seed) {
+using TestProgram = Program<TestState, TestEvent, ScreenKey>;
+using TestRunner = Runner<TestState, TestEvent, ScreenKey>;
+
+inline TestProgram seeded_program(std::uint64_t seed) {
     return {
         .create_state = [seed] { return seeded_state(seed); },
         .update = update,
         .view = build_screen,
         .title = window_title,
-        .same_screen = same_screen,
+        .screen = screen_of,
     };
+}
+
+// The answer an option sends.
+inline AnswerValue value_of(const RadioOption& option) {
+    const auto* event = option.event.get<TestEvent>();
+    return event && std::holds_alternative<OptionChosen>(*event)
+               ? std::get<OptionChosen>(*event).value
+               : ~AnswerValue{0};
 }
 
 class WindowDriver {
@@ -45,13 +57,7 @@ public:
     QWidget& window() { return runner_.window(); }
     const TestState& state() const { return runner_.state(); }
 
-    // Runs the queued batch and the deletions it left, then lays out.
-    void settle() {
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    }
+    void settle() { testing::settle(); }
 
     // The widgets of a class on screen, from top to bottom.
     template <class Widget>
@@ -76,7 +82,7 @@ public:
 
     RadioWidget* option(AnswerValue value) {
         for (auto* radio : shown<RadioWidget>()) {
-            if (radio->option().value == value) return radio;
+            if (value_of(radio->option()) == value) return radio;
         }
         return nullptr;
     }
@@ -98,7 +104,7 @@ public:
     }
 
 private:
-    Runner runner_;
+    TestRunner runner_;
 };
 
 }  // namespace yarvo::testing

@@ -1,5 +1,5 @@
 // The element tree: plain, comparable values that describe a whole window.
-// Elements carry the event a control sends, never a callback.
+// Elements carry the event a control sends (event.hpp), never a callback.
 #pragma once
 
 #include <memory>
@@ -9,8 +9,8 @@
 #include <variant>
 #include <vector>
 
-#include "testflow/test_state.hpp"
-#include "ui/style.hpp"
+#include "toolkit/element/event.hpp"
+#include "toolkit/style/style.hpp"
 
 namespace yarvo {
 
@@ -110,7 +110,7 @@ struct Button {
     Text label;
     Padding padding;
     ButtonLook look = ButtonLook::Primary;
-    TestEvent event;
+    Event event;
 
     friend bool operator==(const Button&, const Button&) = default;
 };
@@ -118,9 +118,8 @@ struct Button {
 // Sends its event as soon as it is pressed anywhere, marked or not.
 struct RadioOption {
     std::string label;
-    AnswerValue value = 0;
     bool selected = false;
-    TestEvent event;
+    Event event;
     std::string description;  // what it answers, for assistive tools
 
     friend bool operator==(const RadioOption&, const RadioOption&) = default;
@@ -208,7 +207,7 @@ struct Stack {
 // box's first heading.
 struct Modal {
     Child box;
-    TestEvent dismiss;
+    Event dismiss;
     Padding margin;  // least room between the box and the window's edges
 
     friend bool operator==(const Modal&, const Modal&) = default;

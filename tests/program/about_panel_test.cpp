@@ -96,7 +96,7 @@ TEST(AboutPanelWidgets, ClosingBringsBackTheSameScreen) {
     EXPECT_EQ(shown.option_labels(), labels);
     EXPECT_EQ(shown.shown<RadioWidget>().front(), first_radio);
     for (auto* radio : shown.shown<RadioWidget>()) {
-        EXPECT_EQ(radio->option().selected, radio->option().value == 0u);
+        EXPECT_EQ(radio->option().selected, testing::value_of(radio->option()) == 0u);
     }
     EXPECT_NE(shown.button("继续"), nullptr);
     EXPECT_NE(shown.button("关于"), nullptr);

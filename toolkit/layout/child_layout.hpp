@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "ui/element.hpp"
+#include "toolkit/element/element.hpp"
 
 namespace yarvo {
 

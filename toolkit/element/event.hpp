@@ -1,0 +1,61 @@
+// What a control sends: a value of the program's own event type, whatever it
+// is. Held behind one shared immutable copy, so trees copy cheaply, and compared
+// by value, so screens still compare as values.
+#pragma once
+
+#include <concepts>
+#include <memory>
+#include <type_traits>
+#include <typeinfo>
+
+namespace yarvo {
+
+class Event {
+public:
+    // Sends nothing a program knows: what a default-made element carries.
+    Event() = default;
+
+    // Any copyable value with ==.
+    template <class Value>
+    requires(!std::same_as<std::remove_cvref_t<Value>, Event>) Event(Value&& value)
+        : held_(std::make_shared<const Held<std::remove_cvref_t<Value>>>(
+              std::forward<Value>(value))) {}
+
+    // The value when it is of that type; null for another type or none.
+    template <class Value>
+    const Value* get() const {
+        if (!held_ || held_->type() != typeid(Value)) {
+            return nullptr;
+        }
+        return &static_cast<const Held<Value>&>(*held_).value;
+    }
+
+    friend bool operator==(const Event& a, const Event& b) {
+        if (!a.held_ || !b.held_) {
+            return !a.held_ && !b.held_;
+        }
+        return a.held_ == b.held_ || a.held_->equals(*b.held_);
+    }
+
+private:
+    struct Base {
+        virtual ~Base() = default;
+        virtual const std::type_info& type() const = 0;
+        virtual bool equals(const Base& other) const = 0;
+    };
+
+    template <class Value>
+    struct Held final : Base {
+        template <class From>
+        explicit Held(From&& from) : value(std::forward<From>(from)) {}
+        const std::type_info& type() const override { return typeid(Value); }
+        bool equals(const Base& other) const override {
+            return other.type() == typeid(Value) && static_cast<const Held&>(other).value == value;
+        }
+        Value value;
+    };
+
+    std::shared_ptr<const Base> held_;
+};
+
+}  // namespace yarvo
