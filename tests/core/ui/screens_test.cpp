@@ -54,8 +54,10 @@ TEST(QuestionScreen, FirstQuestionTree) {
             .child = column(
                 {
                     column({heading("第1-91道测试题", 50), text(q.stem),
-                            column({RadioOption{q.option_b, 0, false, OptionChosen{0}, q.stem},
-                                    RadioOption{q.option_a, 1, false, OptionChosen{1}, q.stem}},
+                            column({RadioOption{q.option_b, 0, false, OptionChosen{0},
+                                                "第1-91道测试题，" + q.stem},
+                                    RadioOption{q.option_a, 1, false, OptionChosen{1},
+                                                "第1-91道测试题，" + q.stem}},
                                    {.spacing = 20})},
                            {.spacing = 20, .align = Alignment::Center, .width = Length::fill()}),
                     ProgressBar{.minimum = 0, .maximum = 91, .value = 0, .height = 30},
