@@ -1,7 +1,10 @@
 // Yarvo: loads the window icon, then hands the test to the toolkit.
 #include <QtGlobal>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
+#include <string>
 
 #include "app/application_settings.hpp"
 #include "app/running_mark.hpp"
@@ -13,6 +16,12 @@
 
 namespace {
 
+// The toolkit's last warning. A display lost mid-run is no fatal message: Qt's
+// platform plugin warns why, then calls exit(1) from inside the loop.
+std::mutex last_warning_lock;
+std::string last_warning;
+std::atomic<bool> toolkit_running = false;
+
 // The toolkit's fatal errors (no display, no graphics back end) end the
 // program with status 1; its other messages are not the user's concern.
 void on_toolkit_message(QtMsgType type, const QMessageLogContext&, const QString& message) {
@@ -21,6 +30,22 @@ void on_toolkit_message(QtMsgType type, const QMessageLogContext&, const QString
         std::fflush(stderr);
         std::_Exit(1);
     }
+    if (type == QtWarningMsg || type == QtCriticalMsg) {
+        const std::scoped_lock lock(last_warning_lock);
+        last_warning = message.toLocal8Bit().toStdString();
+    }
+}
+
+// An exit while the toolkit runs is the toolkit's failure: said in one line,
+// as a fatal message is.
+void on_exit_inside_toolkit() {
+    if (!toolkit_running) {
+        return;
+    }
+    const std::scoped_lock lock(last_warning_lock);
+    std::fprintf(stderr, "Error: %s\n",
+                 last_warning.empty() ? "the toolkit ended the program" : last_warning.c_str());
+    std::fflush(stderr);
 }
 
 }  // namespace
@@ -47,5 +72,10 @@ int main(int argc, char** argv) {
         .screen = yarvo::screen_of,
     };
     const yarvo::RunningMark running;
-    return yarvo::run_application(argc, argv, application, window, program, yarvo::app_theme);
+    std::atexit(on_exit_inside_toolkit);
+    toolkit_running = true;
+    const int status =
+        yarvo::run_application(argc, argv, application, window, program, yarvo::app_theme);
+    toolkit_running = false;
+    return status;
 }

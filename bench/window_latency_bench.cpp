@@ -217,18 +217,18 @@ BENCHMARK(resize_report_to_800)->UseManualTime()->Unit(benchmark::kMillisecond);
 // [SECTION] The about picture, by its size
 
 // A working directory whose image/z.png is the repository's picture scaled
-// to side × side.
+// to width × height.
 class PictureFolder {
 public:
-    explicit PictureFolder(int side)
+    PictureFolder(int width, int height)
         : start_(std::filesystem::current_path()),
           folder_(std::filesystem::temp_directory_path() /
-                  ("yarvo-bench-picture-" + std::to_string(side))) {
+                  ("yarvo-bench-picture-" + std::to_string(width) + "x" + std::to_string(height))) {
         std::filesystem::create_directories(folder_ / "image");
         picture_ = folder_ / "image" / "z.png";
         if (!std::filesystem::exists(picture_)) {
             QImage(QString::fromStdString((start_ / "image" / "z.png").string()))
-                .scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                .scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                 .save(QString::fromStdString(picture_.string()));
         }
         std::filesystem::current_path(folder_);
@@ -248,9 +248,9 @@ private:
 };
 
 // Opening the panel on the first question; changed: the file changed since
-// the last opening.
+// the last opening. 1 × 2000 is a strip whose scaled size is refused.
 void open_about_with_picture(benchmark::State& bench, bool changed) {
-    PictureFolder folder(int(bench.range(0)));
+    PictureFolder folder(int(bench.range(0)), int(bench.range(1)));
     Window window;
     for (auto _ : bench) {
         if (changed) folder.touch();
@@ -261,15 +261,17 @@ void open_about_with_picture(benchmark::State& bench, bool changed) {
     }
 }
 BENCHMARK_CAPTURE(open_about_with_picture, changed, true)
-    ->Arg(200)
-    ->Arg(2000)
-    ->Arg(6000)
+    ->Args({200, 200})
+    ->Args({2000, 2000})
+    ->Args({6000, 6000})
+    ->Args({1, 2000})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(open_about_with_picture, unchanged, false)
-    ->Arg(200)
-    ->Arg(2000)
-    ->Arg(6000)
+    ->Args({200, 200})
+    ->Args({2000, 2000})
+    ->Args({6000, 6000})
+    ->Args({1, 2000})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

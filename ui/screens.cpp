@@ -17,9 +17,12 @@ Column question_content(const TestState& state) {
     Column content = title_column(state.progress_text);
     content.children.push_back(text(q.stem));
 
+    // Described by the question and its place, which a screen reader then
+    // speaks with the option the focus lands on.
+    const std::string described = state.progress_text + "，" + q.stem;
     auto option = [&](const std::string& label, AnswerValue value) -> Element {
         return RadioOption{label, state.selected_option == value, TestEvent{OptionChosen{value}},
-                           q.stem};
+                           described};
     };
     Element a = option(q.option_a, 1);
     Element b = option(q.option_b, 0);

@@ -17,12 +17,18 @@ def expect(condition, message):
 
 
 def wait_until(condition, what):
-    """Returns condition's first true value, asking for up to WAIT_SECONDS."""
+    """Returns condition's first true value, asking for up to WAIT_SECONDS. A
+    file or folder that vanishes while condition looks at it (an uninstaller
+    removing them under a walk of the folder) counts as not yet."""
     deadline = time.monotonic() + WAIT_SECONDS
-    while not (value := condition()):
+    while True:
+        try:
+            if value := condition():
+                return value
+        except FileNotFoundError:
+            pass
         expect(time.monotonic() < deadline, f"{what} within {WAIT_SECONDS} s")
         time.sleep(0.2)
-    return value
 
 
 def run(main):

@@ -109,11 +109,23 @@ class Window:
         sys.exit(f'the window\'s title stays "{self.title()}", not "{TITLE + text}"')
 
 
+def window_tree(tries=10):
+    """xwininfo's walk of every window on the display. A window that closes
+    during the walk (an installer's, a tooltip, the program's own as it ends)
+    makes it fail with BadWindow, so it is walked again after a pause."""
+    for _ in range(tries - 1):
+        walk = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True)
+        if walk.returncode == 0:
+            return walk.stdout
+        time.sleep(0.1)
+    return subprocess.run(["xwininfo", "-root", "-tree"], check=True, capture_output=True,
+                          text=True).stdout
+
+
 def window_id(title):
     """The id of the window titled title on the display, or None."""
-    tree = subprocess.run(["xwininfo", "-root", "-tree"], check=True, capture_output=True,
-                          text=True).stdout
-    return next((line.split()[0] for line in tree.splitlines() if f'"{title}"' in line), None)
+    return next((line.split()[0] for line in window_tree().splitlines() if f'"{title}"' in line),
+                None)
 
 
 def waiting():

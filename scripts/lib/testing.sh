@@ -58,20 +58,39 @@ stop_processes() {
 # it, and with TITLE also for its window to go: under Wine the window outlives
 # the process a moment, and the next start would take it for its own.
 stop_program() {
-    local _
+    local _ window
     stop_processes "$program_pid"
     program_pid=
     [ $# -gt 0 ] || return 0
     for _ in $(seq 100); do
-        [ -n "$(window_titled "$1")" ] || return 0
+        window=$(window_titled "$1") || fail "the windows could not be listed"
+        [ -n "$window" ] || return 0
         sleep 0.1
     done
     fail "the window titled '$1' stays 10 s after its program ended"
 }
 
+# window_tree: xwininfo's walk of every window on the display. A window that
+# closes during the walk makes it fail with BadWindow, so it is walked again
+# after a pause; fails after 10 tries.
+window_tree() {
+    local tree _
+    for _ in $(seq 10); do
+        if tree=$(xwininfo -root -tree 2>/dev/null); then
+            printf '%s\n' "$tree"
+            return 0
+        fi
+        sleep 0.1
+    done
+    echo "xwininfo -root -tree failed 10 times" >&2
+    return 1
+}
+
 # window_titled TITLE: prints the id of the window titled TITLE, or nothing.
 window_titled() {
-    xwininfo -root -tree | awk -v title="\"$1\"" 'index($0, title) { print $1; exit }'
+    local tree
+    tree=$(window_tree) || return 1
+    awk -v title="\"$1\"" 'index($0, title) { print $1; exit }' <<<"$tree"
 }
 
 # titled_window TITLE: prints the id of the window titled TITLE once there is
@@ -79,7 +98,7 @@ window_titled() {
 titled_window() {
     local window _
     for _ in $(seq 300); do
-        window=$(window_titled "$1")
+        window=$(window_titled "$1") || fail "the windows could not be listed"
         if [ -n "$window" ]; then
             echo "$window"
             return 0
@@ -87,5 +106,5 @@ titled_window() {
         kill -0 "$program_pid" 2>/dev/null || fail "the program ended before its window opened"
         sleep 0.1
     done
-    fail "no window titled '$1' within 30 s; windows: $(xwininfo -root -tree)"
+    fail "no window titled '$1' within 30 s; windows: $(window_tree)"
 }

@@ -2,7 +2,9 @@
 """Drives the program through AT-SPI alone, no coordinates and no pixels: reads
 each question's heading and stem, finds its two options by role and name and
 presses option A with its accessible action, through all 91 questions to the
-report, whose heading must then read "ISTJ 检查员"; on the way it steps back once
+report, whose heading must then read "ISTJ 检查员"; each option is described
+by its question's place and stem, and the window is named by the title that
+holds the place; on the way it steps back once
 to see the stored answer checked, and it opens and closes the about panel.
 
 Usage: screen_reader_client.py PID   (the program's process, already started)
@@ -84,9 +86,11 @@ def question(app, number):
 
 def check_question(app, number):
     heading, stem, options = question(app, number)
+    described = f"{heading}，{stem}"
     for option in options:
-        if option.description != stem:
-            fail(f"option {option.name!r} is described as {option.description!r}, not {stem!r}")
+        if option.description != described:
+            fail(f"option {option.name!r} is described as {option.description!r}, "
+                 f"not {described!r}")
         if not option.name:
             fail(f"question {number} has an option without a name")
     bar = showing(app, pyatspi.ROLE_PROGRESS_BAR)
@@ -96,6 +100,12 @@ def check_question(app, number):
     if (value.currentValue, value.minimumValue, value.maximumValue) != (number - 1, 0, 91):
         fail(f"progress at question {number} is {value.currentValue} of "
              f"{value.minimumValue}..{value.maximumValue}")
+    # The window's name, the root that UI Automation reads on Windows, names
+    # the question too.
+    title = until("the window named by the title", lambda: next(
+        (w.name for w in app if w is not None and w.name.endswith(heading)), None))
+    if not title.endswith(f"  {heading}"):
+        fail(f"at question {number} the window is named {title!r}")
     # Even positions show option B on top, odd ones option A.
     option_a = options[1] if (number - 1) % 2 == 0 else options[0]
     return stem, option_a

@@ -108,7 +108,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QBuffer picture_bytes(&bytes);
     picture_bytes.open(QIODevice::ReadOnly);
     const QImage picture = yarvo::decode_picture(picture_bytes, "png", 100);
-    if (!picture.isNull() && picture.width() != 100) {
+    if (!picture.isNull() &&
+        (picture.width() != 100 || 100LL * picture.height() > yarvo::picture_pixel_limit)) {
         std::abort();
     }
     return 0;

@@ -9,6 +9,7 @@
 
 #include "base/utf8_path.hpp"
 #include "shown_window.hpp"
+#include "toolkit/pictures/picture_file.hpp"
 #include "toolkit/reconcile/renderer.hpp"
 #include "toolkit/widgets/image_widget.hpp"
 #include "ui/about_panel.hpp"
@@ -197,6 +198,27 @@ INSTANTIATE_TEST_SUITE_P(
                                   },
                                   {0, 0}},
                       PictureCase{"huge_declared", bomb_png, {0, 0}},
+                      // A few pixels that scale past the budget in one direction.
+                      PictureCase{"strip_1_by_2000",
+                                  [] {
+                                      return saved_png({1, 2000});
+                                  },
+                                  {0, 0}},
+                      PictureCase{"strip_1_by_10000",
+                                  [] {
+                                      return saved_png({1, 10000});
+                                  },
+                                  {0, 0}},
+                      PictureCase{"strip_1_by_25799",
+                                  [] {
+                                      return saved_png({1, 25799});
+                                  },
+                                  {0, 0}},
+                      PictureCase{"strip_25799_by_1",
+                                  [] {
+                                      return saved_png({25799, 1});
+                                  },
+                                  {100, 1}},
                       PictureCase{"cut_in_half",
                                   [] {
                                       const auto whole = saved_png({300, 300}, true);
@@ -206,6 +228,36 @@ INSTANTIATE_TEST_SUITE_P(
                       PictureCase{"jpeg_named_png", saved_jpeg, {0, 0}},
                       PictureCase{"empty", [] { return QByteArray(); }, {0, 0}}),
     [](const auto& test) { return std::string(test.param.name); });
+
+struct DecodeCase {
+    QSize file;
+    int width;  // in device pixels: 200 is 100 at pixel ratio 2
+    QSize decoded;
+};
+
+// What the slot is handed stays within the pixel budget at every ratio; the
+// height follows the aspect ratio up to it.
+TEST(AboutPictureDecode, StaysWithinThePixelBudgetAtEveryRatio) {
+    // clang-format off
+    const DecodeCase cases[] = {
+        {{300, 300}, 200, {200, 200}},
+        {{1, 400}, 100, {100, 40000}},  // 4 000 000 pixels: within
+        {{1, 400}, 200, {0, 0}},
+        {{1, 419}, 100, {100, 41900}},  // the last height within at 100 wide
+        {{1, 420}, 100, {0, 0}},
+        {{1, 2000}, 100, {0, 0}},
+        {{1, 25799}, 200, {0, 0}},
+        {{25799, 1}, 200, {200, 1}},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        auto bytes = saved_png(c.file);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        EXPECT_EQ(decode_picture(buffer, "png", c.width).size(), c.decoded)
+            << c.file.width() << " x " << c.file.height() << " at " << c.width;
+    }
+}
 
 // A Chinese user name is common, and the installer puts the program under the
 // user's profile.

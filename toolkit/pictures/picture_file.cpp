@@ -45,8 +45,14 @@ QImage decode_picture(QIODevice& device, const QByteArray& format, int width) {
             1LL * declared->width() * declared->height() > picture_pixel_limit) {
             return QStringLiteral("refused");
         }
-        const auto height = std::lround(double(width) * declared->height() / declared->width());
-        return QSize(width, std::max(int(height), 1));
+        // The scaled picture is bounded as the declared one is: a tall strip
+        // of a few pixels would otherwise scale to hundreds of megabytes.
+        const auto height =
+            std::max(std::llround(double(width) * declared->height() / declared->width()), 1LL);
+        if (width * height > picture_pixel_limit) {
+            return QStringLiteral("refused");
+        }
+        return QSize(width, int(height));
     };
     return decode_bounded(device, format, size_for).picture;
 }

@@ -35,7 +35,8 @@ BoundedDecode decode_bounded(QIODevice& device, const QByteArray& format, const 
 inline constexpr long long picture_pixel_limit = 2048LL * 2048;
 
 // The bytes decoded as format, scaled to width and the picture's own aspect
-// ratio. Null when refused or broken.
+// ratio. Null when refused or broken; refused when the declared or the scaled
+// size holds more than picture_pixel_limit pixels.
 QImage decode_picture(QIODevice& device, const QByteArray& format, int width);
 
 // A file, in the format its extension names, width logical pixels wide on a

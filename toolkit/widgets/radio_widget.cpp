@@ -1,6 +1,7 @@
 #include "toolkit/widgets/radio_widget.hpp"
 
 #include <QPainter>
+#include <QTimer>
 #include <cmath>
 
 #include "toolkit/widgets/hover.hpp"
@@ -34,6 +35,19 @@ void RadioWidget::apply(const RadioOption& option) {
     set_control(option.label, option.event);
     if (described) {
         announce(QAccessible::DescriptionChanged);
+        if (hasFocus() && QAccessible::isActive()) {
+            // Qt 6.4's AT-SPI bridge sends a changed name or description
+            // without its text, so Orca speaks neither: a focused option whose
+            // description changed becomes a new accessible object once the
+            // rebuild has placed the focus, and a screen reader speaks it whole.
+            QTimer::singleShot(0, this, [this] {
+                if (hasFocus()) {
+                    QAccessible::deleteAccessibleInterface(
+                        QAccessible::uniqueId(QAccessible::queryAccessibleInterface(this)));
+                    announce(QAccessible::Focus);
+                }
+            });
+        }
     }
     if (marked) {
         QAccessible::State changed;

@@ -3,7 +3,9 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -79,9 +81,22 @@ void TextWidget::select(int anchor, int cursor) {
     update();
 }
 
+bool TextWidget::selecting(const QMouseEvent& event) const {
+    return text_ && text_->selectable && event.button() == Qt::LeftButton;
+}
+
 void TextWidget::mousePressEvent(QMouseEvent* event) {
-    if (!text_ || !text_->selectable || event->button() != Qt::LeftButton) {
+    if (!selecting(*event)) {
         event->ignore();
+        return;
+    }
+    if (double_clicked_.isValid() &&
+        double_clicked_.elapsed() < QApplication::doubleClickInterval() &&
+        (event->position() - double_click_at_).manhattanLength() <
+            QApplication::startDragDistance()) {
+        double_clicked_.invalidate();
+        const TextRange paragraph = wrapped_.paragraph_at(event->position(), width());
+        select(paragraph.from, paragraph.to);
         return;
     }
     const int at = wrapped_.position_at(event->position(), width());
@@ -96,15 +111,49 @@ void TextWidget::mouseMoveEvent(QMouseEvent* event) {
     select(anchor_, wrapped_.position_at(event->position(), width()));
 }
 
+void TextWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (!selecting(*event)) {
+        event->ignore();
+        return;
+    }
+    double_clicked_.start();
+    double_click_at_ = event->position();
+    const TextRange word = wrapped_.word_at(event->position(), width());
+    select(word.from, word.to);
+}
+
+// Qt's own selectable texts offer these two; ours in the program's language.
+void TextWidget::contextMenuEvent(QContextMenuEvent* event) {
+    if (!text_ || !text_->selectable) {
+        event->ignore();
+        return;
+    }
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    auto* copying = menu->addAction(QStringLiteral("复制"), this, &TextWidget::copy);
+    copying->setShortcut(QKeySequence::Copy);
+    copying->setEnabled(!selection().empty());
+    auto* all =
+        menu->addAction(QStringLiteral("全选"), this, [this] { select(0, wrapped_.length()); });
+    all->setShortcut(QKeySequence::SelectAll);
+    menu->popup(event->globalPos());
+}
+
+void TextWidget::copy() const {
+    if (!selection().empty()) {
+        QGuiApplication::clipboard()->setText(wrapped_.slice(selection()));
+    }
+}
+
 void TextWidget::keyPressEvent(QKeyEvent* event) {
     if (!text_ || !text_->selectable) {
         event->ignore();
     } else if (event->matches(QKeySequence::SelectAll)) {
         select(0, wrapped_.length());
     } else if (event->matches(QKeySequence::Copy)) {
-        if (!selection().empty()) {
-            QGuiApplication::clipboard()->setText(wrapped_.slice(selection()));
-        }
+        copy();
+    } else if (event->key() == Qt::Key_Escape && !selection().empty()) {
+        select(0, 0);
     } else {
         event->ignore();
     }

@@ -1,9 +1,12 @@
 // A block of text that wraps within the width it is given, lines 1.3 × size
-// apart; a selectable one can be selected with the mouse or Ctrl+A and copied
-// with Ctrl+C.
+// apart; a selectable one is selected as Qt's own selectable text is (a drag,
+// a double click a word, a triple click a paragraph, Ctrl+A; Escape clears)
+// and copied with Ctrl+C or its right-click menu of 复制 and 全选.
 #pragma once
 
 #include <QAccessibleWidget>
+#include <QElapsedTimer>
+#include <QPointF>
 #include <QWidget>
 #include <optional>
 
@@ -30,18 +33,26 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
     TextRange selection() const;
     void select(int anchor, int cursor);
+    void copy() const;
+    bool selecting(const QMouseEvent& event) const;
 
     WidgetContext context_;
     std::optional<Text> text_;
     mutable WrappedText wrapped_;
     int anchor_ = 0;  // where the selection began
     int cursor_ = 0;  // where it ends now
+    // The last double click, for telling a triple click, as Qt's text
+    // controls do: a press within the double-click interval, near it.
+    QElapsedTimer double_clicked_;
+    QPointF double_click_at_;
 };
 
 // A heading or static text, as its element says.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QTextBoundaryFinder>
 #include <QTextCharFormat>
 #include <algorithm>
 #include <cmath>
@@ -105,7 +106,7 @@ void WrappedText::draw(QPainter& painter, QPointF origin, int width, const QRect
     }
 }
 
-int WrappedText::position_at(QPointF point, int width) {
+WrappedText::Hit WrappedText::hit(QPointF point, int width, QTextLine::CursorPosition edge) {
     layout_at(std::max(width, 1));
     int start = 0;
     for (std::size_t i = 0; i < paragraphs_.size(); ++i) {
@@ -114,12 +115,42 @@ int WrappedText::position_at(QPointF point, int width) {
             const QTextLine line = paragraph.lineAt(n);
             const bool last = i + 1 == paragraphs_.size() && n + 1 == paragraph.lineCount();
             if (point.y() < line.y() + line_height() || last) {
-                return start + line.xToCursor(point.x());
+                return {i, start, line.xToCursor(point.x(), edge)};
             }
         }
         start += int(paragraph.text().size()) + 1;
     }
-    return 0;
+    return {};
+}
+
+int WrappedText::position_at(QPointF point, int width) {
+    const Hit at = hit(point, width, QTextLine::CursorBetweenCharacters);
+    return at.start + at.offset;
+}
+
+TextRange WrappedText::word_at(QPointF point, int width) {
+    const Hit at = hit(point, width, QTextLine::CursorOnCharacter);
+    if (paragraphs_.empty()) {
+        return {};
+    }
+    const QString& text = paragraphs_[at.paragraph]->text();
+    if (at.offset >= text.size()) {
+        return {at.start + at.offset, at.start + at.offset};
+    }
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Word, text);
+    finder.setPosition(at.offset);
+    const int from = finder.isAtBoundary() ? at.offset : int(finder.toPreviousBoundary());
+    finder.setPosition(at.offset);
+    const int to = int(finder.toNextBoundary());
+    return {at.start + from, at.start + (to < 0 ? int(text.size()) : to)};
+}
+
+TextRange WrappedText::paragraph_at(QPointF point, int width) {
+    const Hit at = hit(point, width, QTextLine::CursorBetweenCharacters);
+    if (paragraphs_.empty()) {
+        return {};
+    }
+    return {at.start, at.start + int(paragraphs_[at.paragraph]->text().size())};
 }
 
 QString WrappedText::slice(TextRange range) const {

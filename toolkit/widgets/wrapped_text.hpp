@@ -35,6 +35,10 @@ public:
               TextRange selected = {}, const Role& highlight = {});
     // The character boundary nearest to point, the text wrapped at width.
     int position_at(QPointF point, int width);
+    // The word under point, as Qt's boundary finder tells words (Chinese has
+    // no blanks between them), and the paragraph (between line breaks).
+    TextRange word_at(QPointF point, int width);
+    TextRange paragraph_at(QPointF point, int width);
     int length() const { return int(content_.size()); }
     QString slice(TextRange range) const;
 
@@ -47,6 +51,15 @@ private:
         int lines = 0;
     };
     static constexpr std::size_t remembered_widths = 4;
+
+    // Where point falls: its paragraph, that paragraph's start in the text
+    // and the offset within it, between characters or on one.
+    struct Hit {
+        std::size_t paragraph = 0;
+        int start = 0;
+        int offset = 0;
+    };
+    Hit hit(QPointF point, int width, QTextLine::CursorPosition edge);
 
     void layout_at(int width);
 

@@ -58,13 +58,13 @@ TEST(QuestionScreen, FirstQuestionTree) {
         .child = Scrollable{Container{
             .child = column(
                 {
-                    column(
-                        {heading("第1-91道测试题", 50), text(q.stem),
-                         column(
-                             {RadioOption{q.option_b, false, TestEvent{OptionChosen{0}}, q.stem},
-                              RadioOption{q.option_a, false, TestEvent{OptionChosen{1}}, q.stem}},
-                             {.spacing = 20})},
-                        {.spacing = 20, .align = Alignment::Center, .width = Length::fill()}),
+                    column({heading("第1-91道测试题", 50), text(q.stem),
+                            column({RadioOption{q.option_b, false, TestEvent{OptionChosen{0}},
+                                                "第1-91道测试题，" + q.stem},
+                                    RadioOption{q.option_a, false, TestEvent{OptionChosen{1}},
+                                                "第1-91道测试题，" + q.stem}},
+                                   {.spacing = 20})},
+                           {.spacing = 20, .align = Alignment::Center, .width = Length::fill()}),
                     ProgressBar{.minimum = 0, .maximum = 91, .value = 0, .height = 30},
                     row({space()}, {.width = Length::fill()}),
                     row({space(), about, space()}, {.width = Length::fill()}),
