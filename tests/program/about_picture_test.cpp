@@ -38,6 +38,12 @@ QByteArray saved_png(QSize size, bool noise = false) {
     return bytes;
 }
 
+// The first half of a PNG whose noise keeps it from compressing to nothing.
+QByteArray half_a_png() {
+    const auto whole = saved_png({300, 300}, true);
+    return whole.left(whole.size() / 2);
+}
+
 QByteArray saved_jpeg() {
     QImage image(QSize(300, 300), QImage::Format_RGB32);
     image.fill(Qt::red);
@@ -170,64 +176,26 @@ TEST_P(AboutPicture, ShowsAtItsWidthOrLeavesTheSlotEmptySilently) {
     EXPECT_EQ(errors.text(), "");
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Files, AboutPicture,
-    ::testing::Values(PictureCase{"square",
-                                  [] {
-                                      return saved_png({300, 300});
-                                  },
-                                  {100, 100}},
-                      PictureCase{"wide",
-                                  [] {
-                                      return saved_png({400, 200});
-                                  },
-                                  {100, 50}},
-                      PictureCase{"small",
-                                  [] {
-                                      return saved_png({50, 80});
-                                  },
-                                  {100, 160}},
-                      PictureCase{"at_the_limit",
-                                  [] {
-                                      return saved_png({2048, 2048});
-                                  },
-                                  {100, 100}},
-                      PictureCase{"over_the_limit",
-                                  [] {
-                                      return saved_png({2049, 2048});
-                                  },
-                                  {0, 0}},
-                      PictureCase{"huge_declared", bomb_png, {0, 0}},
-                      // A few pixels that scale past the budget in one direction.
-                      PictureCase{"strip_1_by_2000",
-                                  [] {
-                                      return saved_png({1, 2000});
-                                  },
-                                  {0, 0}},
-                      PictureCase{"strip_1_by_10000",
-                                  [] {
-                                      return saved_png({1, 10000});
-                                  },
-                                  {0, 0}},
-                      PictureCase{"strip_1_by_25799",
-                                  [] {
-                                      return saved_png({1, 25799});
-                                  },
-                                  {0, 0}},
-                      PictureCase{"strip_25799_by_1",
-                                  [] {
-                                      return saved_png({25799, 1});
-                                  },
-                                  {100, 1}},
-                      PictureCase{"cut_in_half",
-                                  [] {
-                                      const auto whole = saved_png({300, 300}, true);
-                                      return whole.left(whole.size() / 2);
-                                  },
-                                  {0, 0}},
-                      PictureCase{"jpeg_named_png", saved_jpeg, {0, 0}},
-                      PictureCase{"empty", [] { return QByteArray(); }, {0, 0}}),
+    ::testing::Values(
+        PictureCase{"square", [] { return saved_png({300, 300}); }, {100, 100}},
+        PictureCase{"wide", [] { return saved_png({400, 200}); }, {100, 50}},
+        PictureCase{"small", [] { return saved_png({50, 80}); }, {100, 160}},
+        PictureCase{"at_the_limit", [] { return saved_png({2048, 2048}); }, {100, 100}},
+        PictureCase{"over_the_limit", [] { return saved_png({2049, 2048}); }, {0, 0}},
+        PictureCase{"huge_declared", bomb_png, {0, 0}},
+        // A few pixels that scale past the budget in one direction.
+        PictureCase{"strip_1_by_2000", [] { return saved_png({1, 2000}); }, {0, 0}},
+        PictureCase{"strip_1_by_10000", [] { return saved_png({1, 10000}); }, {0, 0}},
+        PictureCase{"strip_1_by_25799", [] { return saved_png({1, 25799}); }, {0, 0}},
+        PictureCase{"strip_25799_by_1", [] { return saved_png({25799, 1}); }, {100, 1}},
+        PictureCase{"cut_in_half", half_a_png, {0, 0}},
+        PictureCase{"jpeg_named_png", saved_jpeg, {0, 0}},
+        PictureCase{"empty", [] { return QByteArray(); }, {0, 0}}),
     [](const auto& test) { return std::string(test.param.name); });
+// clang-format on
 
 struct DecodeCase {
     QSize file;
