@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 
 #include "shown_window.hpp"
-#include "toolkit/widgets/qt_colour.hpp"
+#include "toolkit/paint/qt_colour.hpp"
 
 namespace yarvo {
 namespace {

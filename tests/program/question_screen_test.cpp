@@ -3,7 +3,7 @@
 #include <QTimer>
 
 #include "shown_window.hpp"
-#include "toolkit/widgets/qt_colour.hpp"
+#include "toolkit/paint/qt_colour.hpp"
 #include "toolkit/widgets/scroll_bar_widget.hpp"
 
 namespace yarvo {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "shown_window.hpp"
-#include "toolkit/widgets/qt_colour.hpp"
+#include "toolkit/paint/qt_colour.hpp"
 
 namespace yarvo {
 namespace {

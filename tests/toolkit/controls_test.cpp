@@ -6,8 +6,8 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include "toolkit/paint/qt_colour.hpp"
 #include "toolkit/style/style.hpp"
-#include "toolkit/widgets/qt_colour.hpp"
 #include "toolkit/widgets/scroll_widget.hpp"
 #include "toy_programs.hpp"
 #include "toy_window.hpp"
@@ -205,6 +205,36 @@ TEST(Keyboard, TheRingShowsAfterAKeyOutsideTheControlAndGoesAtAMousePress) {
         testing::settle();
         EXPECT_TRUE(same_colour(colour_at(outside), background)) << "a mouse press hides it";
     }
+}
+
+// Each window's keys and presses are its own: a key in one window leaves
+// the other's focus the mouse's, and a press in one leaves the other's the
+// keyboard's, as two programs' windows side by side.
+TEST(Keyboard, EachWindowHasItsOwnKeyboardFocus) {
+    using Window = ToyWindow<int, toy::Add, int>;
+    const auto ring_shown = [](Window& toy) {
+        const auto* ring = toy.window().findChild<QFocusFrame*>();
+        return ring && ring->widget() && ring->isVisible();
+    };
+    const auto activate = [](Window& toy) {
+        toy.window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&toy.window()));
+        testing::settle();
+    };
+    Window first(toy::counter());
+    Window second(toy::counter());
+    second.key(Qt::Key_Shift);
+    ASSERT_TRUE(ring_shown(second));
+    activate(first);
+    EXPECT_FALSE(ring_shown(first)) << "the other window's key";
+
+    first.key(Qt::Key_Shift);
+    ASSERT_TRUE(ring_shown(first));
+    activate(second);
+    second.click(second.control("加一"));
+    EXPECT_FALSE(ring_shown(second));
+    activate(first);
+    EXPECT_TRUE(ring_shown(first)) << "the other window's press";
 }
 
 // [SECTION] Scrolling

@@ -7,10 +7,11 @@
 #include <QProxyStyle>
 #include <QScrollArea>
 #include <QStyleOption>
+#include <algorithm>
 #include <cmath>
 
 #include "toolkit/focus/keys.hpp"
-#include "toolkit/widgets/qt_colour.hpp"
+#include "toolkit/paint/qt_colour.hpp"
 
 namespace yarvo {
 namespace {
@@ -74,25 +75,38 @@ KeyboardFocus::~KeyboardFocus() {
     delete ring_.data();
 }
 
-bool KeyboardFocus::eventFilter(QObject*, QEvent* event) {
+bool KeyboardFocus::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::KeyPress:
-            if (!keyboard_) {
-                keyboard_ = true;
-                place();
+            if (!keyboards() && serves(watched)) {
+                set_keyboards(true);
             }
             break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-            if (keyboard_) {
-                keyboard_ = false;
-                place();
+            if (keyboards() && serves(watched)) {
+                set_keyboards(false);
             }
             break;
         default:
             break;
     }
     return false;
+}
+
+// The application's filter sees every window's input: another window's keys,
+// such as a second runner's, are not this one's.
+bool KeyboardFocus::serves(QObject* receiver) const {
+    auto* widget = qobject_cast<QWidget*>(receiver);
+    while (widget && widget != &window_) {
+        widget = widget->parentWidget();
+    }
+    return widget;
+}
+
+void KeyboardFocus::set_keyboards(bool keyboard) {
+    window_.setAttribute(Qt::WA_KeyboardFocusChange, keyboard);
+    place();
 }
 
 void KeyboardFocus::before_change() {
@@ -103,7 +117,7 @@ void KeyboardFocus::after_change(QWidget* layer, const std::vector<QWidget*>& co
                                  bool new_screen) {
     const bool layer_changed = layer != layer_.data() || layered_ != (layer != nullptr);
     QWidget* opener =
-        layer_changed && layered_ && opener_ && opener_->isVisible() ? opener_.data() : nullptr;
+        layer_changed && layered_ && opener_ && is_reachable(*opener_) ? opener_.data() : nullptr;
     if (layer_changed) {
         layer_ = layer;
         layered_ = layer != nullptr;
@@ -115,29 +129,33 @@ void KeyboardFocus::after_change(QWidget* layer, const std::vector<QWidget*>& co
         giving_back_ = false;
         return;
     }
-    if ((!layer_changed && !new_screen) || controls.empty()) {
+    if (!layer_changed && !new_screen) {
         return;
     }
-    QWidget* first = controls.front();
-    if (first->hasFocus()) {
+    const auto first = std::find_if(controls.begin(), controls.end(),
+                                    [](const QWidget* control) { return is_reachable(*control); });
+    if (first == controls.end()) {
+        return;
+    }
+    if ((*first)->hasFocus()) {
         // The widget stayed and shows another screen: say so once more.
-        QAccessibleEvent event(first, QAccessible::Focus);
+        QAccessibleEvent event(*first, QAccessible::Focus);
         QAccessible::updateAccessibility(&event);
     } else {
-        first->setFocus(Qt::OtherFocusReason);
+        (*first)->setFocus(Qt::OtherFocusReason);
     }
 }
 
 void KeyboardFocus::follow(QWidget* focused) {
     target_ = focused && is_control(*focused) && focused->window() == &window_ ? focused : nullptr;
-    if (keyboard_ && target_ && !giving_back_) {
+    if (keyboards() && target_ && !giving_back_) {
         reveal(*target_);
     }
     place();
 }
 
 void KeyboardFocus::place() {
-    if (!keyboard_ || !target_) {
+    if (!keyboards() || !target_) {
         if (ring_) {
             ring_->setWidget(nullptr);
         }

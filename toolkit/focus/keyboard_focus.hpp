@@ -1,5 +1,8 @@
-// The keyboard and the focus, in one room. Once a key is pressed, and until
-// the next mouse press, the focus counts as the keyboard's: the focused
+// The keyboard and the focus, in one room. Once a key is pressed in the
+// window, and until the next mouse press in it, the focus counts as the
+// keyboard's (Qt's WA_KeyboardFocusChange on the window, which Qt itself sets
+// only at Tab and never clears, and its styles read as
+// State_KeyboardFocusChange): the focused
 // control wears the ring and comes into view, whatever moved the focus there
 // (Tab, Shift+Tab, an arrow, a new screen). Not a control's changing size:
 // the ring lies just outside it. Where the focus goes when the screen or its
@@ -30,14 +33,19 @@ public:
     void before_change();
     // After they changed. layer: the top layer when it is a modal one;
     // controls: the top layer's, in reading order. A new screen puts the focus
-    // on its first control, so a whole test can be taken with the arrows and
-    // Space; an opened layer takes the focus, and a closed one gives it back
-    // to its opener, in view as it was: the view beneath has not moved since.
+    // on its first reachable control, so that the arrows and Space work it at
+    // once; an opened layer takes the focus, and a closed one gives it back to
+    // its opener when that can still be reached (is_reachable), in view as it
+    // was: the view beneath has not moved since.
     void after_change(QWidget* layer, const std::vector<QWidget*>& controls, bool new_screen);
 
+    // Sees the keys and presses of this window, and of the menus it opens.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool serves(QObject* receiver) const;
+    bool keyboards() const { return window_.testAttribute(Qt::WA_KeyboardFocusChange); }
+    void set_keyboards(bool keyboard);
     void follow(QWidget* focused);
     void place();
 
@@ -46,7 +54,6 @@ private:
     QPointer<QWidget> target_;
     // Made again when the scroll area it lay in is gone with its screen.
     QPointer<QFocusFrame> ring_;
-    bool keyboard_ = false;
     bool giving_back_ = false;  // the control given back stays where it is in view
     QPointer<QWidget> focus_before_;
     QPointer<QWidget> layer_;   // the modal layer on top, if any

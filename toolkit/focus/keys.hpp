@@ -1,7 +1,10 @@
-// What a control is, and the keys that work a focused one, as on any desktop.
+// What a control is, and the keys and the button that work one, as on any
+// desktop. Each rule is written here once; the widgets call it.
 #pragma once
 
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QMouseEvent>
 #include <QWidget>
 
 namespace yarvo {
@@ -29,14 +32,30 @@ inline bool is_control(const QWidget& widget) {
     return widget.focusPolicy() == Qt::StrongFocus;
 }
 
-// A control the user can reach now: shown, and not beneath a modal layer.
+// A control the user can reach now: enabled, so not beneath a modal layer,
+// and shown in its window. A widget placed on this rebuild counts as shown:
+// Qt shows it with its parent once control is back in the event loop, unless
+// it was hidden on purpose (the test of QLayout's deferred show).
 inline bool is_reachable(const QWidget& widget) {
-    return is_control(widget) && widget.isVisible() && widget.isEnabled();
+    if (!is_control(widget) || !widget.isEnabled()) {
+        return false;
+    }
+    for (const QWidget* w = &widget; !w->isWindow(); w = w->parentWidget()) {
+        if (w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// No modifier but the keypad's: Ctrl+Space or Shift+Down is another key.
+inline bool is_unmodified(const QKeyEvent& event) {
+    return !(event.modifiers() & ~Qt::KeypadModifier);
 }
 
 // Space or Enter: what a click or a press does.
 inline bool is_activation(const QKeyEvent& event) {
-    if (event.modifiers() & ~(Qt::KeypadModifier)) {
+    if (!is_unmodified(event)) {
         return false;
     }
     switch (event.key()) {
@@ -52,14 +71,31 @@ inline bool is_activation(const QKeyEvent& event) {
 
 // Up or Down, which move between the options of one list.
 inline bool is_vertical_arrow(const QKeyEvent& event) {
-    return !(event.modifiers() & ~(Qt::KeypadModifier)) &&
-           (event.key() == Qt::Key_Up || event.key() == Qt::Key_Down);
+    return is_unmodified(event) && (event.key() == Qt::Key_Up || event.key() == Qt::Key_Down);
+}
+
+// Escape, as Qt's dialogs take it: what clears a selection, or else closes a
+// layer.
+inline bool is_escape(const QKeyEvent& event) {
+    return event.matches(QKeySequence::Cancel);
 }
 
 // A key held down acts once: its repeats would act on screens the user has
 // not read, or close a layer that just opened.
 inline bool is_held_repeat(const QKeyEvent& event) {
     return event.isAutoRepeat();
+}
+
+// The primary button: the window system swaps a left-handed mouse's before
+// Qt sees them. A press, release or double click of it; a move while it is
+// held.
+inline constexpr Qt::MouseButton primary_button = Qt::LeftButton;
+
+inline bool is_primary(const QMouseEvent& event) {
+    return event.button() == primary_button;
+}
+inline bool is_primary_held(const QMouseEvent& event) {
+    return event.buttons() & primary_button;
 }
 
 }  // namespace yarvo

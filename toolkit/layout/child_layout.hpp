@@ -2,6 +2,7 @@
 // and the Qt layout settings that follow from the element's sizes.
 #pragma once
 
+#include <QAbstractButton>
 #include <QBoxLayout>
 #include <QWidget>
 #include <vector>
@@ -16,8 +17,10 @@ struct Placed {
     QWidget* widget = nullptr;
     Length width;
     Length height;
-    bool capped = false;      // a filling width that stops at a maximum
-    bool arrow_stop = false;  // Up and Down in its column move the focus to it
+    bool capped = false;  // a filling width that stops at a maximum
+    // The widget again when Up and Down in its column move the focus to it:
+    // Qt's group navigation moves between buttons, so only a button can be one.
+    QAbstractButton* arrow_stop = nullptr;
 };
 using Children = std::vector<Placed>;
 

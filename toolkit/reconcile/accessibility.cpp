@@ -7,21 +7,20 @@
 namespace yarvo {
 namespace {
 
-// The table says which kind's widget has which interface; the widget says
-// its kind. Qt's own interfaces answer for the rest.
-QAccessibleInterface* interface_for(const QString&, QObject* object) {
-    const auto index = object ? kind_index_of(*object) : std::nullopt;
+// Qt asks by the object's class, then by each class it derives from: the
+// table says which widget class has which interface (each kind has a widget
+// class of its own). Qt's own interfaces answer for the rest.
+QAccessibleInterface* interface_for(const QString& class_name, QObject* object) {
     QAccessibleInterface* found = nullptr;
-    std::size_t at = 0;
     for_each_kind([&]<class Kind>(std::type_identity<Kind>) {
         using Entry = KindEntry<Kind>;
         if constexpr (!std::is_void_v<typename Entry::Accessible>) {
-            if (index == at) {
+            if (!found &&
+                class_name == QLatin1StringView(Entry::Widget::staticMetaObject.className())) {
                 found =
                     new typename Entry::Accessible(static_cast<typename Entry::Widget*>(object));
             }
         }
-        ++at;
     });
     return found;
 }

@@ -1,23 +1,23 @@
 #include "toolkit/reconcile/kinds.hpp"
 
-#include <QVariant>
-
 namespace yarvo {
 namespace {
 
-// Each widget made for an element carries its kind, so that what the table
-// says of the kind can be read from the widget alone.
-constexpr char kind_property[] = "yarvo kind";
-
-template <class Items>
-Elements all_of(const Items& items) {
-    Elements elements;
-    for (const auto& item : items) elements.push_back(&item);
-    return elements;
-}
-
 template <class Kind>
 using EntryOf = KindEntry<std::remove_cvref_t<Kind>>;
+
+// The widget as an arrow stop, when its entry marks it one. The one place
+// that decides what can be one: a kind whose widget is no button fails here.
+template <class Entry>
+QAbstractButton* arrow_stop(QWidget& widget) {
+    if constexpr (Entry::arrow_stop) {
+        static_assert(std::is_base_of_v<QAbstractButton, typename Entry::Widget>,
+                      "Up and Down move between buttons: an arrow stop's widget is one");
+        return &static_cast<typename Entry::Widget&>(widget);
+    } else {
+        return nullptr;
+    }
+}
 
 // The first heading in an element's tree, which names the layer it is in.
 std::string first_heading(const Element& element) {
@@ -34,15 +34,6 @@ std::string first_heading(const Element& element) {
 
 // [SECTION] Entries
 
-Elements KindEntry<Row>::children(const Row& row) {
-    return all_of(row.children);
-}
-Elements KindEntry<Column>::children(const Column& column) {
-    return all_of(column.children);
-}
-Elements KindEntry<Stack>::children(const Stack& stack) {
-    return all_of(stack.layers);
-}
 void KindEntry<Modal>::apply(ModalWidget& widget, const Modal& modal) {
     widget.apply(modal, first_heading(*modal.box));
 }
@@ -50,11 +41,9 @@ void KindEntry<Modal>::apply(ModalWidget& widget, const Modal& modal) {
 // [SECTION] Read by kind
 
 QWidget* make_widget(const Element& element, const WidgetContext& context) {
-    QWidget* widget = std::visit(
+    return std::visit(
         [&](const auto& kind) -> QWidget* { return EntryOf<decltype(kind)>::make(context); },
         element.kind);
-    widget->setProperty(kind_property, qulonglong(element.kind.index()));
-    return widget;
 }
 
 void apply_element(QWidget& widget, const Element& element) {
@@ -94,7 +83,7 @@ void place_children(QWidget& widget, const Element& element, const std::vector<Q
                             using ChildEntry = EntryOf<decltype(child)>;
                             return Placed{widgets[i], ChildEntry::width(child),
                                           ChildEntry::height(child), ChildEntry::capped(child),
-                                          ChildEntry::arrow_stop};
+                                          arrow_stop<ChildEntry>(*widgets[i])};
                         },
                         elements[i]->kind));
                 }
@@ -107,14 +96,6 @@ void place_children(QWidget& widget, const Element& element, const std::vector<Q
 bool is_modal(const Element& element) {
     return std::visit([](const auto& kind) { return EntryOf<decltype(kind)>::modal_layer; },
                       element.kind);
-}
-
-std::optional<std::size_t> kind_index_of(const QObject& object) {
-    const QVariant index = object.property(kind_property);
-    if (!index.isValid()) {
-        return std::nullopt;
-    }
-    return std::size_t(index.toULongLong());
 }
 
 }  // namespace yarvo

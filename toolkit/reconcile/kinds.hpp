@@ -6,7 +6,6 @@
 #pragma once
 
 #include <QWidget>
-#include <optional>
 #include <variant>
 #include <vector>
 
@@ -58,6 +57,23 @@ struct PlainEntry : Entry<WidgetClass, AccessibleClass> {
     static WidgetClass* make(const WidgetContext&) { return new WidgetClass; }
 };
 
+template <class Items>
+Elements pointers_to(const Items& items) {
+    Elements elements;
+    for (const auto& item : items) elements.push_back(&item);
+    return elements;
+}
+
+// A row or a column: children one after another with a layout. A filling
+// one with a maximum width stops there, so an alignment can place it.
+template <class Linear, class WidgetClass>
+struct LinearEntry : PlainEntry<WidgetClass> {
+    static void apply(WidgetClass& widget, const Linear& linear) { widget.apply(linear.layout); }
+    static Elements children(const Linear& linear) { return pointers_to(linear.children); }
+    static Length width(const Linear& linear) { return linear.layout.width; }
+    static bool capped(const Linear& linear) { return linear.layout.max_width.has_value(); }
+};
+
 // [SECTION] The table
 
 template <>
@@ -82,23 +98,11 @@ struct KindEntry<Space> : PlainEntry<SpaceWidget> {
     static Length width(const Space&) { return Length::fill(); }
 };
 
-// A filling row or column with a maximum width stops there, so an alignment
-// can place it.
 template <>
-struct KindEntry<Row> : PlainEntry<RowWidget> {
-    static void apply(Widget& widget, const Row& row) { widget.apply(row.layout); }
-    static Elements children(const Row& row);
-    static Length width(const Row& row) { return row.layout.width; }
-    static bool capped(const Row& row) { return row.layout.max_width.has_value(); }
-};
+struct KindEntry<Row> : LinearEntry<Row, RowWidget> {};
 
 template <>
-struct KindEntry<Column> : PlainEntry<ColumnWidget> {
-    static void apply(Widget& widget, const Column& column) { widget.apply(column.layout); }
-    static Elements children(const Column& column);
-    static Length width(const Column& column) { return column.layout.width; }
-    static bool capped(const Column& column) { return column.layout.max_width.has_value(); }
-};
+struct KindEntry<Column> : LinearEntry<Column, ColumnWidget> {};
 
 template <>
 struct KindEntry<Container> : Entry<ContainerWidget> {
@@ -123,7 +127,7 @@ struct KindEntry<Image> : PlainEntry<ImageWidget> {
 template <>
 struct KindEntry<Stack> : PlainEntry<StackWidget> {
     static void apply(Widget&, const Stack&) {}
-    static Elements children(const Stack& stack);
+    static Elements children(const Stack& stack) { return pointers_to(stack.layers); }
     static Length width(const Stack&) { return Length::fill(); }
     static Length height(const Stack&) { return Length::fill(); }
     static constexpr bool layered = true;
@@ -159,8 +163,5 @@ void for_each_kind(Visit visit) {
         (visit(std::type_identity<Kinds>{}), ...);
     }(static_cast<ElementKind*>(nullptr));
 }
-
-// The kind a widget was made for, as ElementKind's index; none for others.
-std::optional<std::size_t> kind_index_of(const QObject& object);
 
 }  // namespace yarvo

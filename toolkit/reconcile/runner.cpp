@@ -4,9 +4,9 @@
 
 #include "toolkit/focus/keyboard_focus.hpp"
 #include "toolkit/layout/flush.hpp"
+#include "toolkit/paint/qt_colour.hpp"
 #include "toolkit/reconcile/accessibility.hpp"
 #include "toolkit/reconcile/renderer.hpp"
-#include "toolkit/widgets/qt_colour.hpp"
 #include "toolkit/widgets/stack_widget.hpp"
 
 namespace yarvo {

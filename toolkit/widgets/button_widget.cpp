@@ -3,8 +3,7 @@
 #include <QPainter>
 #include <cmath>
 
-#include "toolkit/widgets/hover.hpp"
-#include "toolkit/widgets/qt_colour.hpp"
+#include "toolkit/paint/qt_colour.hpp"
 
 namespace yarvo {
 
@@ -35,7 +34,7 @@ ButtonState ButtonWidget::state() const {
     if (isDown()) {
         return ButtonState::Pressed;
     }
-    return hovered(*this) ? ButtonState::Hovered : ButtonState::Normal;
+    return hovered() ? ButtonState::Hovered : ButtonState::Normal;
 }
 
 void ButtonWidget::paintEvent(QPaintEvent*) {

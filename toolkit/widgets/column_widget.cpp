@@ -1,7 +1,5 @@
 #include "toolkit/widgets/column_widget.hpp"
 
-#include <QAbstractButton>
-
 namespace yarvo {
 
 ColumnWidget::ColumnWidget(QWidget* parent)
@@ -13,10 +11,7 @@ void ColumnWidget::set_children(const Children& children) {
     LinearWidget::set_children(children);
     for (auto* button : stops_->buttons()) stops_->removeButton(button);
     for (const auto& child : children) {
-        if (auto* button = qobject_cast<QAbstractButton*>(child.widget);
-            button && child.arrow_stop) {
-            stops_->addButton(button);
-        }
+        if (child.arrow_stop) stops_->addButton(child.arrow_stop);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "toolkit/widgets/qt_colour.hpp"
+#include "toolkit/paint/qt_colour.hpp"
 
 namespace yarvo {
 

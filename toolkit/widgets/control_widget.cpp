@@ -1,6 +1,7 @@
 #include "toolkit/widgets/control_widget.hpp"
 
 #include <QMouseEvent>
+#include <QStyleOption>
 
 #include "toolkit/focus/keys.hpp"
 #include "toolkit/widgets/spoken.hpp"
@@ -9,7 +10,7 @@ namespace yarvo {
 
 ControlWidget::ControlWidget(const WidgetContext& context, Fires fires, QWidget* parent)
     : QAbstractButton(parent), context_(context), fires_(fires) {
-    // Lit by the pointer (hover.hpp).
+    // Lit by the pointer: Qt repaints it as the pointer enters and leaves.
     setAttribute(Qt::WA_Hover);
     setCursor(Qt::PointingHandCursor);
     set_focusable(*this, Focusable::AsControl);
@@ -21,6 +22,12 @@ ControlWidget::ControlWidget(const WidgetContext& context, Fires fires, QWidget*
 void ControlWidget::set_control(const std::string& name, const Event& event) {
     event_ = event;
     setText(QString::fromStdString(name));
+}
+
+bool ControlWidget::hovered() const {
+    QStyleOption option;
+    option.initFrom(this);
+    return option.state.testFlags(QStyle::State_MouseOver | QStyle::State_Enabled);
 }
 
 void ControlWidget::announce(QAccessible::Event change) {
@@ -35,7 +42,7 @@ void ControlWidget::activate() {
 void ControlWidget::mousePressEvent(QMouseEvent* event) {
     if (fires_ == Fires::OnRelease) {
         QAbstractButton::mousePressEvent(event);
-    } else if (event->button() == Qt::LeftButton) {
+    } else if (is_primary(*event)) {
         activate();
     } else {
         event->ignore();
@@ -71,12 +78,9 @@ void ControlWidget::keyReleaseEvent(QKeyEvent* event) {
     event->ignore();
 }
 
-ControlAccessible::ControlAccessible(ControlWidget* control, QAccessible::Role role)
-    : QAccessibleWidget(control, role) {}
-
 QString ControlAccessible::text(QAccessible::Text kind) const {
     if (kind == QAccessible::Name) {
-        return spoken(static_cast<const ControlWidget*>(object())->text());
+        return spoken(shown().text());
     }
     return QAccessibleWidget::text(kind);
 }
@@ -86,12 +90,11 @@ QStringList ControlAccessible::actionNames() const {
 }
 
 void ControlAccessible::doAction(const QString& name) {
-    auto* control = static_cast<ControlWidget*>(widget());
     if (name != pressAction()) {
         QAccessibleWidget::doAction(name);
-    } else if (is_reachable(*control)) {
-        control->setFocus(Qt::OtherFocusReason);
-        control->activate();
+    } else if (is_reachable(shown())) {
+        shown().setFocus(Qt::OtherFocusReason);
+        shown().activate();
     }
 }
 

@@ -6,7 +6,7 @@
 
 #include "toolkit/focus/keyboard_focus.hpp"
 #include "toolkit/focus/keys.hpp"
-#include "toolkit/widgets/qt_colour.hpp"
+#include "toolkit/paint/qt_colour.hpp"
 #include "toolkit/widgets/spoken.hpp"
 
 namespace yarvo {
@@ -40,7 +40,7 @@ void ModalWidget::paintEvent(QPaintEvent*) {
 }
 
 void ModalWidget::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
+    if (!is_primary(*event)) {
         event->ignore();
         return;
     }
@@ -48,7 +48,7 @@ void ModalWidget::mousePressEvent(QMouseEvent* event) {
 }
 
 void ModalWidget::keyPressEvent(QKeyEvent* event) {
-    if (event->key() != Qt::Key_Escape || is_held_repeat(*event)) {
+    if (!is_escape(*event) || is_held_repeat(*event)) {
         event->ignore();
         return;
     }
@@ -84,12 +84,9 @@ void ModalWidget::block_beneath(bool blocked) {
     }
 }
 
-ModalAccessible::ModalAccessible(ModalWidget* modal)
-    : QAccessibleWidget(modal, QAccessible::Dialog) {}
-
 QString ModalAccessible::text(QAccessible::Text kind) const {
     if (kind == QAccessible::Name) {
-        return spoken(static_cast<const ModalWidget*>(object())->name());
+        return spoken(shown().name());
     }
     return QAccessibleWidget::text(kind);
 }

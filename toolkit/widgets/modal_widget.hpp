@@ -7,13 +7,13 @@
 // the keyboard's room's (keyboard_focus.hpp).
 #pragma once
 
-#include <QAccessibleWidget>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <string>
 
 #include "toolkit/element/element.hpp"
 #include "toolkit/layout/child_layout.hpp"
+#include "toolkit/widgets/accessible_of.hpp"
 #include "toolkit/widgets/widget_context.hpp"
 
 namespace yarvo {
@@ -48,9 +48,9 @@ private:
     QWidget* box_ = nullptr;
 };
 
-class ModalAccessible : public QAccessibleWidget {
+class ModalAccessible : public AccessibleOf<ModalWidget> {
 public:
-    explicit ModalAccessible(ModalWidget* modal);
+    explicit ModalAccessible(ModalWidget* modal) : AccessibleOf(modal, QAccessible::Dialog) {}
 
     QString text(QAccessible::Text kind) const override;
     QAccessible::State state() const override;

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "toolkit/widgets/qt_colour.hpp"
+#include "toolkit/paint/qt_colour.hpp"
 
 namespace yarvo {
 

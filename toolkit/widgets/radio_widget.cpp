@@ -4,8 +4,7 @@
 #include <QTimer>
 #include <cmath>
 
-#include "toolkit/widgets/hover.hpp"
-#include "toolkit/widgets/qt_colour.hpp"
+#include "toolkit/paint/qt_colour.hpp"
 #include "toolkit/widgets/spoken.hpp"
 
 namespace yarvo {
@@ -71,7 +70,7 @@ int RadioWidget::heightForWidth(int width) const {
 }
 
 void RadioWidget::paintEvent(QPaintEvent*) {
-    const auto colours = radio_colours(context().theme, hovered(*this));
+    const auto colours = radio_colours(context().theme, hovered());
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
 
@@ -93,16 +92,9 @@ void RadioWidget::paintEvent(QPaintEvent*) {
     label_.draw(painter, QPointF(label_offset(), 0), width() - label_offset());
 }
 
-RadioAccessible::RadioAccessible(RadioWidget* radio)
-    : ControlAccessible(radio, QAccessible::RadioButton) {}
-
-const RadioOption& RadioAccessible::option() const {
-    return static_cast<const RadioWidget*>(object())->option();
-}
-
 QString RadioAccessible::text(QAccessible::Text kind) const {
     if (kind == QAccessible::Description) {
-        return spoken(option().description);
+        return spoken(shown().option().description);
     }
     return ControlAccessible::text(kind);
 }
@@ -110,7 +102,7 @@ QString RadioAccessible::text(QAccessible::Text kind) const {
 QAccessible::State RadioAccessible::state() const {
     QAccessible::State state = ControlAccessible::state();
     state.checkable = true;
-    state.checked = option().selected;
+    state.checked = shown().option().selected;
     return state;
 }
 

@@ -33,15 +33,12 @@ private:
 };
 
 // A radio button, checked as its element is marked, described as it says.
-class RadioAccessible : public ControlAccessible {
+class RadioAccessible : public AccessibleOf<RadioWidget, ControlAccessible> {
 public:
-    explicit RadioAccessible(RadioWidget* radio);
+    explicit RadioAccessible(RadioWidget* radio) : AccessibleOf(radio, QAccessible::RadioButton) {}
 
     QString text(QAccessible::Text kind) const override;
     QAccessible::State state() const override;
-
-private:
-    const RadioOption& option() const;
 };
 
 }  // namespace yarvo

@@ -7,8 +7,7 @@
 #include <QStyleOptionSlider>
 #include <algorithm>
 
-#include "toolkit/widgets/hover.hpp"
-#include "toolkit/widgets/qt_colour.hpp"
+#include "toolkit/paint/qt_colour.hpp"
 
 namespace yarvo {
 namespace {
@@ -99,8 +98,9 @@ public:
         }
         const auto* scroll_bar = qobject_cast<const QScrollBar*>(widget);
         const auto state = scroll_bar && scroll_bar->isSliderDown() ? ScrollBarState::Dragged
-                           : widget && hovered(*widget)             ? ScrollBarState::Hovered
-                                                                    : ScrollBarState::Normal;
+                           : bar->state.testFlags(State_MouseOver | State_Enabled)
+                               ? ScrollBarState::Hovered
+                               : ScrollBarState::Normal;
         const auto colours = scroll_bar_colours(theme_, state);
         fill_rounded(*painter, bar->rect, colours.rail);
         fill_rounded(*painter, scroller_rect(*bar), colours.scroller);
@@ -122,7 +122,7 @@ QStyle* style_for(Theme theme) {
 ScrollBarWidget::ScrollBarWidget(const WidgetContext& context, QWidget* parent)
     : QScrollBar(Qt::Vertical, parent) {
     setStyle(style_for(context.theme));
-    // Lit by the pointer (hover.hpp).
+    // Lit by the pointer (State_MouseOver in its style option).
     setAttribute(Qt::WA_Hover);
     // QScrollBar calls itself opaque, and only some styles (Fusion) undo that;
     // the rounded rail leaves its corners to the background beneath.

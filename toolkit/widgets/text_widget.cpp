@@ -13,7 +13,7 @@
 #include <cmath>
 
 #include "toolkit/focus/keys.hpp"
-#include "toolkit/widgets/qt_colour.hpp"
+#include "toolkit/paint/qt_colour.hpp"
 #include "toolkit/widgets/spoken.hpp"
 
 namespace yarvo {
@@ -82,7 +82,7 @@ void TextWidget::select(int anchor, int cursor) {
 }
 
 bool TextWidget::selecting(const QMouseEvent& event) const {
-    return text_ && text_->selectable && event.button() == Qt::LeftButton;
+    return text_ && text_->selectable && is_primary(event);
 }
 
 void TextWidget::mousePressEvent(QMouseEvent* event) {
@@ -104,7 +104,7 @@ void TextWidget::mousePressEvent(QMouseEvent* event) {
 }
 
 void TextWidget::mouseMoveEvent(QMouseEvent* event) {
-    if (!text_ || !text_->selectable || !(event->buttons() & Qt::LeftButton)) {
+    if (!text_ || !text_->selectable || !is_primary_held(*event)) {
         event->ignore();
         return;
     }
@@ -152,7 +152,7 @@ void TextWidget::keyPressEvent(QKeyEvent* event) {
         select(0, wrapped_.length());
     } else if (event->matches(QKeySequence::Copy)) {
         copy();
-    } else if (event->key() == Qt::Key_Escape && !selection().empty()) {
+    } else if (is_escape(*event) && !selection().empty()) {
         select(0, 0);
     } else {
         event->ignore();
@@ -167,19 +167,14 @@ void TextWidget::focusOutEvent(QFocusEvent* event) {
     }
 }
 
-TextAccessible::TextAccessible(TextWidget* text)
-    : QAccessibleWidget(text, QAccessible::StaticText) {}
-
-const Text& TextAccessible::shown() const {
-    return static_cast<const TextWidget*>(object())->text();
-}
-
 QString TextAccessible::text(QAccessible::Text kind) const {
-    return kind == QAccessible::Name ? spoken(shown().content) : QAccessibleWidget::text(kind);
+    return kind == QAccessible::Name ? spoken(shown().text().content)
+                                     : QAccessibleWidget::text(kind);
 }
 
 QAccessible::Role TextAccessible::role() const {
-    return shown().role == TextRole::Heading ? QAccessible::Heading : QAccessible::StaticText;
+    return shown().text().role == TextRole::Heading ? QAccessible::Heading
+                                                    : QAccessible::StaticText;
 }
 
 }  // namespace yarvo

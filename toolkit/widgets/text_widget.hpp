@@ -4,13 +4,13 @@
 // and copied with Ctrl+C or its right-click menu of 复制 and 全选.
 #pragma once
 
-#include <QAccessibleWidget>
 #include <QElapsedTimer>
 #include <QPointF>
 #include <QWidget>
 #include <optional>
 
 #include "toolkit/element/element.hpp"
+#include "toolkit/widgets/accessible_of.hpp"
 #include "toolkit/widgets/widget_context.hpp"
 #include "toolkit/widgets/wrapped_text.hpp"
 
@@ -56,15 +56,12 @@ private:
 };
 
 // A heading or static text, as its element says.
-class TextAccessible : public QAccessibleWidget {
+class TextAccessible : public AccessibleOf<TextWidget> {
 public:
-    explicit TextAccessible(TextWidget* text);
+    explicit TextAccessible(TextWidget* text) : AccessibleOf(text, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text kind) const override;
     QAccessible::Role role() const override;
-
-private:
-    const Text& shown() const;
 };
 
 }  // namespace yarvo
