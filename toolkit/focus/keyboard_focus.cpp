@@ -7,6 +7,7 @@
 #include <QProxyStyle>
 #include <QScrollArea>
 #include <QStyleOption>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -95,8 +96,12 @@ bool KeyboardFocus::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // The application's filter sees every window's input: another window's keys,
-// such as a second runner's, are not this one's.
+// such as a second runner's, are not this one's. The window system's window
+// receives an input first, before a press moves the focus.
 bool KeyboardFocus::serves(QObject* receiver) const {
+    if (receiver == window_.windowHandle()) {
+        return true;
+    }
     auto* widget = qobject_cast<QWidget*>(receiver);
     while (widget && widget != &window_) {
         widget = widget->parentWidget();
