@@ -164,6 +164,29 @@ TEST(Keyboard, TheFocusedControlComesIntoViewWithTheRevealMargin) {
     }
 }
 
+// A press after a key is the mouse's: the option it focuses, half out of
+// view, stays where it is, as the view does.
+TEST(Keyboard, APressAfterAKeyRevealsNothing) {
+    ListWindow list(toy::long_list(30), {400, 200});
+    auto* area = list.shown<ScrollWidget>().front();
+    list.key(Qt::Key_Tab);
+    QWidget* half_shown = nullptr;
+    for (auto* radio : list.shown<RadioWidget>()) {
+        const int top = radio->mapTo(area->viewport(), QPoint()).y();
+        if (top < area->viewport()->height() &&
+            top + radio->height() > area->viewport()->height()) {
+            half_shown = radio;
+        }
+    }
+    ASSERT_NE(half_shown, nullptr);
+    const int offset = area->verticalScrollBar()->value();
+    QTest::mouseClick(list.window().windowHandle(), Qt::LeftButton, {},
+                      half_shown->mapTo(&list.window(), QPoint(2, 2)));
+    testing::settle();
+    ASSERT_EQ(QApplication::focusWidget(), half_shown);
+    EXPECT_EQ(area->verticalScrollBar()->value(), offset);
+}
+
 // [SECTION] The ring on the keyboard's focus
 
 // Channels within rounding of each other.
