@@ -52,8 +52,8 @@ def check_archive(archive, licenses, work):
                f"{archive.name}'s entries differ in owner or time")
         opened.extractall(work)
     folder = work / tops.pop()
-    named = {name for text in licenses.glob("*.txt")
-             for name in re.findall(r"[\w.+~-]+_[\w.+~-]+\.dsc", text.read_text(encoding="utf-8-sig"))}
+    texts = [text.read_text(encoding="utf-8-sig") for text in licenses.glob("*.txt")]
+    named = {name for text in texts for name in re.findall(r"[\w.+~-]+_[\w.+~-]+\.dsc", text)}
     held = {p.name for p in folder.glob("*.dsc")}
     expect(named == held, f"the notices name {sorted(named)}, {archive.name} holds {sorted(held)}")
     for dsc in sorted(folder.glob("*.dsc")):
@@ -67,11 +67,10 @@ def check_archive(archive, licenses, work):
     expect(sorted(sums) == files, f"SHA256SUMS lists {sorted(sums)}, the archive holds {files}")
     for name, digest in sums.items():
         expect(sha256(folder / name) == digest, f"{name} doesn't match SHA256SUMS")
-    build = folder / "qt-build"
-    ours = sorted(str(p.relative_to(licenses / "qt-build")) for p in (licenses / "qt-build").rglob("*")
-                  if p.is_file())
-    expect(sorted(str(p.relative_to(build)) for p in build.rglob("*") if p.is_file()) == ours and
-           all((build / n).read_bytes() == (licenses / "qt-build" / n).read_bytes() for n in ours),
+    build, ours = folder / "qt-build", licenses / "qt-build"
+    listed = lambda top: sorted(str(p.relative_to(top)) for p in top.rglob("*") if p.is_file())
+    expect(listed(build) == listed(ours) and
+           all((build / n).read_bytes() == (ours / n).read_bytes() for n in listed(ours)),
            f"{archive.name}'s qt-build/ is not licenses/qt-build/")
     print(f"ok   {archive.name} holds the {len(held)} source packages the notices name "
           f"({', '.join(sorted(held))}), each matching its .dsc and SHA256SUMS, and qt-build/")
@@ -120,11 +119,14 @@ def check_classic_twin(work):
     expect(written == wanted, f"the twin of a classic sources.list is {written!r}")
     (work / "lists" / "partial").mkdir(parents=True)
     uris = subprocess.run(["apt-get", "-o", "Dir::Etc::SourceList=/dev/null",
-                           "-o", f"Dir::Etc::SourceParts={twin}", "-o", f"Dir::State::Lists={work / 'lists'}",
-                           "update", "--print-uris"], check=True, capture_output=True, text=True).stdout
+                           "-o", f"Dir::Etc::SourceParts={twin}",
+                           "-o", f"Dir::State::Lists={work / 'lists'}", "update", "--print-uris"],
+                          check=True, capture_output=True, text=True).stdout
     for suite in ("bookworm", "bookworm-security"):
-        expect(f"dists/{suite}/" in uris, f"apt reads no deb-src line of {suite} in the twin: {uris}")
-    print("ok   a classic sources.list gets a deb-src twin, one line for each deb line, that apt reads")
+        expect(f"dists/{suite}/main/source/Sources" in uris,
+               f"apt reads no deb-src line of {suite} in the twin: {uris}")
+    print("ok   a classic sources.list gets a deb-src twin, one line for each deb line, "
+          "that apt reads")
 
 
 def main():
