@@ -34,10 +34,10 @@ ensure_packages() {
 build_packages=(cmake ninja-build g++ pkg-config)
 
 # ensure_pinned_packages WHO PACKAGE=VERSION ...: installs each package at its
-# version where it isn't installed at that version, and stops, naming the
+# version where it isn't installed at that version. It stops, naming the
 # package and both versions, when the archive no longer has that version (a
-# Debian point release replaces it) or when only a downgrade would give it, which
-# it leaves to the user. WHO names the script in the messages.
+# Debian point release replaced it), and when only a downgrade would give it,
+# which it leaves to the user. WHO names the script in the messages.
 ensure_pinned_packages() {
     local who=$1 pin package version installed candidate wanted=() updated=
     shift
@@ -46,21 +46,22 @@ ensure_pinned_packages() {
         installed=$(dpkg-query -W -f='${Status} ${Version}' "$package" 2>/dev/null |
                     sed -n 's/^install ok installed //p')
         [ "$installed" = "$version" ] && continue
-        if [ -n "$installed" ] && dpkg --compare-versions "$installed" gt "$version"; then
-            echo "$who: $package $installed is installed, and this build takes $package $version:" \
-                 "install that one (apt-get install --allow-downgrades $pin), or change its pin" \
-                 "in $who" >&2
-            return 1
-        fi
         if [ -z "$updated" ]; then
             as_root apt-get update -qq >&2
             updated=1
         fi
-        if ! apt-cache madison "$package" | awk -F' *[|] *' -v v="$version" '$2 == v { found = 1 } END { exit !found }'; then
+        if ! apt-cache madison "$package" |
+            awk -F' *[|] *' -v v="$version" '$2 == v { found = 1 } END { exit !found }'; then
             candidate=$(apt-cache policy "$package" | sed -n 's/^ *Candidate: //p')
             echo "$who: the archive no longer has $package $version, which this build takes" \
                  "(it has ${candidate:-none}; installed: ${installed:-none}): install $version" \
                  "from https://snapshot.debian.org/binary/$package/, or change its pin in $who" >&2
+            return 1
+        fi
+        if [ -n "$installed" ] && dpkg --compare-versions "$installed" gt "$version"; then
+            echo "$who: $package $installed is installed, and this build takes $package $version:" \
+                 "install that one (apt-get install --allow-downgrades $pin), or change its pin" \
+                 "in $who" >&2
             return 1
         fi
         wanted+=("$pin")

@@ -4,7 +4,9 @@ Debian source package that a text in licenses/ names and no other, every
 .dsc matches the files it lists and SHA256SUMS every file, and its qt-build/
 is the one in licenses/. The unpack, patch and hash steps of Qt-source.txt,
 run as written in the unpacked archive, give the tree Qt for Windows was
-built from. A deb-src twin of a classic sources.list reads as apt's sources.
+built from. A deb-src twin of a classic sources.list reads as apt's sources,
+and a pinned package version the archive no longer has stops the install
+with a message naming it.
 
 Where the registry didn't serve every file of the sources, the packaging made
 no archive and said what was missing: the steps then run on the Qt source
@@ -129,12 +131,28 @@ def check_classic_twin(work):
           "that apt reads")
 
 
+def check_pin_gone():
+    """A pinned version the archive no longer has stops the install, naming
+    the package, that version and the ones the archive and the machine have."""
+    installed = subprocess.run(["dpkg-query", "-W", "-f=${Version}", "cmake"], check=True,
+                               capture_output=True, text=True).stdout
+    stopped = subprocess.run(
+        ["bash", "-c", 'source "$1" && ensure_pinned_packages pins cmake=0.1-1', "pins",
+         str(REPOSITORY / "scripts" / "lib" / "ensure-packages.sh")],
+        capture_output=True, text=True)
+    expect(stopped.returncode != 0 and "cmake 0.1-1" in stopped.stderr and
+           f"installed: {installed}" in stopped.stderr,
+           f"a pin the archive lacks gives status {stopped.returncode}: {stopped.stderr!r}")
+    print(f"ok   a pin the archive lacks stops the install: {stopped.stderr.strip()}")
+
+
 def main():
     folder, packages, work = (Path(a).resolve() for a in sys.argv[1:4])
     licenses = folder / "licenses"
     shutil.rmtree(work, ignore_errors=True)
     work.mkdir(parents=True)
     check_classic_twin(work)
+    check_pin_gone()
 
     text = (licenses / "Qt-source.txt").read_text(encoding="utf-8-sig")
     commands, stated = steps(text)
