@@ -3,10 +3,11 @@
 ; (the program reads image\ relative to its working directory), and an
 ; uninstaller registered under the current user's Uninstall key. Neither
 ; changes anything while Yarvo runs (running.nsh).
-; makensis -INPUTCHARSET UTF8 -DSOURCE=<laid-out folder> -DFILES=<files.nsh>
+; makensis -INPUTCHARSET UTF8 -DFILES=<files.nsh>
 ;          -DUNINSTALL=<uninstall.exe from uninstall.nsi> -DOUTFILE=<setup.exe> installer.nsi
-; FILES lists the laid-out files, so the uninstaller removes exactly those and
-; never a file it did not install. The uninstaller proper is remove.exe;
+; FILES lists the laid-out files: the installer takes them in its fixed order,
+; so that every build gives the same bytes, and the uninstaller removes exactly
+; those and never a file it did not install. The uninstaller proper is remove.exe;
 ; uninstall.exe checks that Yarvo is closed and starts it.
 
 Unicode true
@@ -81,8 +82,8 @@ FunctionEnd
 
 Section
     Call remove_earlier_install
+    !insertmacro install_files
     SetOutPath "$INSTDIR"
-    File /r "${SOURCE}\*"
     File "/oname=uninstall.exe" "${UNINSTALL}"
     WriteUninstaller "$INSTDIR\remove.exe"
 

@@ -32,3 +32,44 @@ ensure_packages() {
 
 # What every build needs.
 build_packages=(cmake ninja-build g++ pkg-config)
+
+# ensure_pinned_packages WHO PACKAGE=VERSION ...: installs each package at its
+# version where it isn't installed at that version. It stops, naming the
+# package and both versions, when the archive no longer has that version (a
+# Debian point release replaced it), and when only a downgrade would give it,
+# which it leaves to the user. WHO names the script in the messages.
+ensure_pinned_packages() {
+    local who=$1 pin package version installed candidate wanted=() updated=
+    shift
+    for pin in "$@"; do
+        package=${pin%%=*} version=${pin#*=}
+        installed=$(dpkg-query -W -f='${Status} ${Version}' "$package" 2>/dev/null |
+                    sed -n 's/^install ok installed //p')
+        [ "$installed" = "$version" ] && continue
+        if [ -z "$updated" ]; then
+            as_root apt-get update -qq >&2
+            updated=1
+        fi
+        if ! apt-cache madison "$package" |
+            awk -F' *[|] *' -v v="$version" '$2 == v { found = 1 } END { exit !found }'; then
+            candidate=$(apt-cache policy "$package" | sed -n 's/^ *Candidate: //p')
+            echo "$who: the archive no longer has $package $version, which this build takes" \
+                 "(it has ${candidate:-none}; installed: ${installed:-none}): install $version" \
+                 "from https://snapshot.debian.org/binary/$package/, or change its pin in $who" >&2
+            return 1
+        fi
+        if [ -n "$installed" ] && dpkg --compare-versions "$installed" gt "$version"; then
+            echo "$who: $package $installed is installed, and this build takes $package $version:" \
+                 "install that one (apt-get install --allow-downgrades $pin), or change its pin" \
+                 "in $who" >&2
+            return 1
+        fi
+        wanted+=("$pin")
+    done
+    [ ${#wanted[@]} -eq 0 ] && return 0
+    {
+        echo "Installing: ${wanted[*]}"
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+            "${wanted[@]}"
+    } >&2
+}

@@ -3,7 +3,8 @@
 found in the unstripped file: the MinGW-w64 runtime and GCC's libraries come
 with debug information, whose compile units name each source file linked in
 and whose line tables name the headers those include; Qt's entry point shows
-in the symbols. Each part found comes with the words a text in licenses/ must
+in the symbols. A binary that comes stripped, as NSIS's plug-ins do, shows
+MinGW-w64's start-up code by the runtime's own message. Each part found comes with the words a text in licenses/ must
 hold to name it.
 
 Usage: linked_code.py LICENSES NAME=FILE...   (NAME as shipped, FILE
@@ -16,6 +17,7 @@ import os
 import re
 import subprocess
 import sys
+import tempfile
 from dataclasses import dataclass
 from pathlib import Path
 
@@ -36,8 +38,19 @@ GCC_HEADER_PARTS = (
     ("Ryu", "libstdc++-v3/src/c++17/ryu"),
 )
 
+# Code of other authors inside GCC's libraries compiled as a unit of its own,
+# found by that unit, with the name its notice goes by: libiberty's demangler,
+# which libstdc++ builds from a link to libiberty/cp-demangle.c.
+GCC_UNIT_PARTS = (
+    ("cp-demangle.c", "libstdc++-v3/libsupc++/cp-demangle.c"),
+)
+
 # The folder of a MinGW-w64 file whose debug information doesn't name it.
 UNPLACED = "..."
+
+# What MinGW-w64's C runtime says when a relocation fails: a binary built with
+# it holds these words, stripped as NSIS's plug-ins are.
+CRT_MARKER = b"Mingw-w64 runtime failure:"
 
 # Qt's entry point: libQt6EntryPoint.a's one source file, and the function it
 # defines.
@@ -84,6 +97,17 @@ def compile_units(binary):
                    if from_source_root(os.path.join(folder, name)).startswith("mingw-w64-crt/")}
     return {f"mingw-w64-crt/{UNPLACED}/{name}" if "/" not in name and folder in crt_folders
             else from_source_root(os.path.join(folder, name)) for folder, name in units}
+
+
+def startup_units():
+    """The units of MinGW-w64's C runtime that a DLL built with it links, as
+    a DLL built here shows them: the start-up code that a stripped DLL built
+    with MinGW-w64 holds without naming it."""
+    with tempfile.TemporaryDirectory() as folder:
+        source, dll = Path(folder) / "empty.c", Path(folder) / "empty.dll"
+        source.write_text("void empty(void) {}\n", encoding="ascii")
+        subprocess.run([GCC, "-shared", "-g", "-o", str(dll), str(source)], check=True)
+        return {unit for unit in compile_units(dll) if unit.startswith("mingw-w64-crt/")}
 
 
 def line_table_folders(binary):
@@ -158,12 +182,49 @@ def covering_paragraphs(paragraphs, path):
     return [found]
 
 
+def licence_texts(text):
+    """The texts of the licences a copyright file spells out in paragraphs of
+    their own, by name."""
+    return {fields["License"].split("\n")[0].strip(): body(fields["License"])
+            for fields in copyright_paragraphs(text)
+            if "Files" not in fields and "\n" in fields.get("License", "")}
+
+
+def crt_terms(text, units):
+    """The paragraphs of the files linked in, in the copyright file's order,
+    then the texts of the licences they name but don't spell out."""
+    with_files = [fields for fields in copyright_paragraphs(text) if "Files" in fields]
+    covering = {fields["Files"] for unit in units
+                for fields in covering_paragraphs(with_files, unit)}
+    out, wanted = [], []
+    for fields in with_files:
+        if fields["Files"] not in covering:
+            continue
+        licence = fields.get("License", "")
+        name = licence.split("\n")[0].strip()
+        files = " ".join(fields["Files"].split())
+        out.append(f"Files: {files}\nCopyright: {fields.get('Copyright', '')}\nLicense: {name}")
+        if "\n" in licence:
+            out.append(body(licence))
+        else:
+            wanted.append(name)
+    texts = licence_texts(text)
+    for name in dict.fromkeys(wanted):
+        for single in re.split(r" and | or ", name):
+            if single in texts:
+                out.append(f"License: {single}\n{texts[single]}")
+    return "\n\n".join(out)
+
+
 def parts_of(binary):
     """The parts the binary holds, and the compile units of unknown origin."""
     paragraphs = [p for p in copyright_paragraphs(MINGW_COPYRIGHT.read_text(encoding="utf-8"))
                   if "Files" in p]
     parts, unknown = {}, []
-    for unit in sorted(compile_units(binary)):
+    units = compile_units(binary)
+    if not units and CRT_MARKER in Path(binary).read_bytes():
+        units = startup_units()
+    for unit in sorted(units):
         top = unit.split("/", 1)[0]
         if top in MINGW_FOLDERS:
             for fields in covering_paragraphs(paragraphs, unit):
@@ -171,6 +232,9 @@ def parts_of(binary):
                 parts[first] = Part(f"MinGW-w64's {unit}", f"Files: {first}")
         elif top in GCC_FOLDERS:
             parts[top] = Part(f"GCC's {top}", top)
+            for name, path in GCC_UNIT_PARTS:
+                if unit == path:
+                    parts[name] = Part(f"libiberty's {name}", name)
         else:
             unknown.append(unit)
     folders = line_table_folders(binary) if any(p.words in GCC_FOLDERS for p in parts.values()) \

@@ -24,9 +24,12 @@ GCC_SOURCE_PACKAGE = "gcc-12-source"
 # Files of GCC's source that the notices of its parts of other authors come from.
 FAST_FLOAT = "libstdc++-v3/src/c++17/fast_float/fast_float.h"
 RYU = "libstdc++-v3/src/c++17/ryu/d2s.c"
+# libiberty's demangler, which libstdc++ holds, with its licence in its header.
+CP_DEMANGLE = "libiberty/cp-demangle.c"
 # GCC's source has no copy of the Boost licence of its own: this one, of
 # zlib's contrib, is the licence's text.
 BOOST_LICENCE = "zlib/contrib/dotzlib/LICENSE_1_0.txt"
+SOURCES = "yarvo-1.0.0-sources.tar"
 
 
 def version(package):
@@ -72,40 +75,6 @@ def winpthreads_terms(text):
     for name in dict.fromkeys(wanted):
         if name in texts:
             out.append(f"License: {name}\n{texts[name]}")
-    return "\n\n".join(out)
-
-
-def licence_texts(text):
-    """The texts of the licences a copyright file spells out in paragraphs of
-    their own, by name."""
-    return {fields["License"].split("\n")[0].strip(): body(fields["License"])
-            for fields in paragraphs(text)
-            if "Files" not in fields and "\n" in fields.get("License", "")}
-
-
-def crt_terms(text, units):
-    """The paragraphs of the files linked in, in the copyright file's order,
-    then the texts of the licences they name but don't spell out."""
-    with_files = [fields for fields in paragraphs(text) if "Files" in fields]
-    covering = {fields["Files"] for unit in units
-                for fields in linked_code.covering_paragraphs(with_files, unit)}
-    out, wanted = [], []
-    for fields in with_files:
-        if fields["Files"] not in covering:
-            continue
-        licence = fields.get("License", "")
-        name = licence.split("\n")[0].strip()
-        files = " ".join(fields["Files"].split())
-        out.append(f"Files: {files}\nCopyright: {fields.get('Copyright', '')}\nLicense: {name}")
-        if "\n" in licence:
-            out.append(body(licence))
-        else:
-            wanted.append(name)
-    texts = licence_texts(text)
-    for name in dict.fromkeys(wanted):
-        for single in re.split(r" and | or ", name):
-            if single in texts:
-                out.append(f"License: {single}\n{texts[single]}")
     return "\n\n".join(out)
 
 
@@ -178,7 +147,7 @@ def static_parts(binaries):
         f"from Debian's package {WINPTHREADS_PACKAGE} {version(WINPTHREADS_PACKAGE)}. "
         "Its copyright file gives these terms for the files built in:", 72))
     print()
-    print(crt_terms(mingw, crt_units))
+    print(linked_code.crt_terms(mingw, crt_units))
     gcc_parts = [top for top in linked_code.GCC_FOLDERS if top in held]
     if gcc_parts:
         print()
@@ -190,10 +159,26 @@ def static_parts(binaries):
             print(textwrap.fill(
                 f"{holds(top)} code of GCC's {top}, under the GNU General Public "
                 "License v3 with the GCC Runtime Library Exception, as given above.", 72))
-    header_parts = [name for name, _ in linked_code.GCC_HEADER_PARTS if name in held]
-    if not header_parts:
+    source_parts = [name for name, _ in linked_code.GCC_HEADER_PARTS + linked_code.GCC_UNIT_PARTS
+                    if name in held]
+    if not source_parts:
         return
-    files, built_from = gcc_source([FAST_FLOAT, RYU, BOOST_LICENCE])
+    files, built_from = gcc_source([FAST_FLOAT, RYU, BOOST_LICENCE, CP_DEMANGLE])
+    if "cp-demangle.c" in held:
+        header = files[CP_DEMANGLE]
+        print()
+        print(heading("libiberty's demangler"))
+        print()
+        print(textwrap.fill(
+            f"{holds('cp-demangle.c')} GCC's demangler of C++ names, cp-demangle.c of "
+            f"libiberty, which libstdc++ builds from {CP_DEMANGLE} of GCC {built_from}'s "
+            "source. It is offered under the GNU General Public License version 2 or any "
+            "later version, with the exception its header gives; Yarvo takes it under "
+            "version 3 (GPL-3.0.txt), with that exception. Its header:", 72))
+        print()
+        first, rest = header[header.index("/*") + 2:header.index("*/")].split("\n", 1)
+        print(first.strip())
+        print("\n".join(line.rstrip() for line in textwrap.dedent(rest).strip().splitlines()))
     if "fast_float" in held:
         print()
         print(heading("fast_float"))
@@ -242,6 +227,41 @@ def main():
     print()
     print(winpthreads_terms(copyright_file(WINPTHREADS_PACKAGE)))
     static_parts(binaries)
+    sources()
+
+
+def source_of(package):
+    """The source package a binary package is built from, as NAME_VERSION."""
+    return subprocess.run(["dpkg-query", "-W", "-f=${source:Package}_${source:Version}", package],
+                          check=True, capture_output=True, text=True).stdout
+
+
+def sources():
+    """Where the source of all of it is: the archive beside the download, and
+    Debian's snapshot archive."""
+    built_using = subprocess.run(["dpkg-query", "-W", "-f=${Built-Using}", GCC_PACKAGE],
+                                 check=True, capture_output=True, text=True).stdout
+    gcc = "_".join(re.search(r"(gcc-\d+) \(= ([^)]+)\)", built_using).groups())
+    packages = ((source_of(GCC_PACKAGE), "Debian's MinGW-w64 GCC, which builds libstdc++-6.dll "
+                 "and libgcc_s_seh-1.dll"),
+                (gcc, "the GCC source it builds them from: libstdc++, libgcc, libiberty's "
+                 "demangler, fast_float and Ryu"),
+                (source_of(WINPTHREADS_PACKAGE), "MinGW-w64's C runtime and winpthreads"))
+    print()
+    print("=" * 72)
+    print()
+    print("The source")
+    print("==========")
+    print()
+    print(textwrap.fill(
+        f"{SOURCES}, published beside this download, holds Debian's source packages of "
+        "this code, each a .dsc with the files it lists (dpkg-source -x NAME.dsc unpacks "
+        "one):", 72, break_on_hyphens=False))
+    print()
+    for name, what in packages:
+        print(textwrap.fill(f"{name}.dsc: {what}; also at https://snapshot.debian.org/"
+                            f"package/{name.replace('_', '/')}/", 72,
+                            initial_indent="- ", subsequent_indent="  "))
 
 
 if __name__ == "__main__":

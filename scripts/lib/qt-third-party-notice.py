@@ -31,7 +31,11 @@ from pathlib import Path
 # under, in the words of the notice.
 CHOSEN = {
     "freetype": "the FreeType License (FTL, docs/FTL.TXT in FreeType's source), not the GPL-2.0",
+    "grayraster": "the FreeType License (FTL, the first of the licences below), not the GPL-2.0",
 }
+
+# Parts taken under the FreeType License, whose credit sentence it asks for.
+FTL_CREDITED = ("freetype", "grayraster")
 
 # The entry point: the code of libQt6EntryPoint.a, which defines WinMain.
 ENTRY_POINT = "src/entrypoint/qtentrypoint_win.cpp"
@@ -146,14 +150,17 @@ def used_from_notice(notice):
     return dlls, names
 
 
-def freetype_credit(folder):
-    """The credit sentence FreeType's licence asks for, with the year of this
-    FreeType filled in, as its LICENSE.txt says: the last year of its
-    copyright in freetype.h."""
-    text = (folder / "LICENSE.txt").read_text(encoding="utf-8")
-    sentence = re.search(r'"""\n(.*?)\n"""', text, re.S)[1]
-    header = (folder / "include/freetype/freetype.h").read_text(encoding="utf-8")
-    year = re.search(r"Copyright \(C\) (?:\d{4}-)?(\d{4})", header)[1]
+def freetype_credit(folder, entry):
+    """The credit sentence FreeType's licence asks for, with the year filled
+    in, as its LICENSE.txt says: for FreeType the last year of its copyright
+    in freetype.h, for code taken from FreeType the last of its own."""
+    licence = (folder / entry["LicenseFile"]).resolve()
+    sentence = re.search(r'"""\n(.*?)\n"""', licence.read_text(encoding="utf-8"), re.S)[1]
+    if entry["Id"] == "freetype":
+        copyright_line = (folder / "include/freetype/freetype.h").read_text(encoding="utf-8")
+    else:
+        copyright_line = entry["Copyright"]
+    year = re.search(r"Copyright (?:\(C\) )?(?:\d{4}-)?(\d{4})", copyright_line)[1]
     return " ".join(sentence.replace("<year>", year).split())
 
 
@@ -184,9 +191,9 @@ def write(source, record):
         print(f"Licence: {licence}")
         if entry.get("Id") in CHOSEN:
             print(textwrap.fill(f"Yarvo takes it under {CHOSEN[entry['Id']]}.", 72))
-        if entry.get("Id") == "freetype":
+        if entry.get("Id") in FTL_CREDITED:
             print()
-            print(textwrap.fill(freetype_credit(folder), 72))
+            print(textwrap.fill(freetype_credit(folder, entry), 72))
         print()
         print(copyright_text(folder, entry))
         for text in licence_texts(folder, entry):

@@ -12,6 +12,7 @@ nothing of it is left but that file.
 Usage: installer_test.py SETUP ZIP FOLDER WORK   (FOLDER: the laid-out program,
        WORK: a folder for the screenshots)
 """
+import hashlib
 import os
 import re
 import shutil
@@ -33,7 +34,9 @@ TITLE = drive.FIRST_TITLE
 REPOSITORY = Path(__file__).resolve().parents[2]
 # Qt's bundled libraries that the notice must name, as their attributions do.
 QT_PARTS = ("Freetype 2", "HarfBuzz", "LibPNG", "Data Compression Library (zlib)", "PCRE2",
-            "Efficient Binary-Decimal and Decimal-Binary Conversion Routines", "TinyCBOR")
+            "Efficient Binary-Decimal and Decimal-Binary Conversion Routines", "TinyCBOR",
+            "Adobe Glyph List For New Fonts")
+SOURCES = "yarvo-1.0.0-sources.tar"
 
 
 def wine(*arguments, check=True):
@@ -118,9 +121,18 @@ def feedback_address():
     return re.search(r'feedback_address = "([^"]+)"', header)[1]
 
 
+def source_dsc(package):
+    """The .dsc of the Debian source package a binary package is built from."""
+    return subprocess.run(["dpkg-query", "-W", "-f=${source:Package}_${source:Version}.dsc",
+                           package], check=True, capture_output=True, text=True).stdout
+
+
 def notices():
     """What each text in licenses/ must say, beyond the checks of its form."""
     qt = package_version("qt6-base-dev-tools")
+    gcc = re.search(r"(gcc-\d+) \(= ([^)]+)\)", subprocess.run(
+        ["dpkg-query", "-W", "-f=${Built-Using}", "gcc-mingw-w64-x86-64-posix-runtime"],
+        check=True, capture_output=True, text=True).stdout)
     return {
         # Qt's entry point, linked into yarvo.exe, under the BSD-3-Clause with Qt's copyright.
         "Qt-entry-point.txt": ("yarvo.exe", "WinMain", "libQt6EntryPoint.a",
@@ -129,20 +141,21 @@ def notices():
                                "Copyright (C) 2019 The Qt Company Ltd.",
                                "Redistribution and use in source and binary forms",
                                "Neither the name of the copyright holder"),
-        # Where the Qt DLLs come from, the steps that rebuild them, and the written offer.
+        # Where the Qt DLLs and their source come from, and the steps that rebuild them.
         "Qt-source.txt": (f"qt6-base {qt}", "Qt 的来源", "-optimize-size",
                           "Copyright (C) 2022 The Qt Company Ltd.",
+                          f"{SOURCES}, published beside this download, holds qt6-base_{qt}.dsc",
+                          f"https://snapshot.debian.org/package/qt6-base/{qt}/",
                           f"dpkg-source --skip-patches -x qt6-base_{qt}.dsc src",
                           "patch -d src -p1", "qt-build/scripts/build-qt-windows",
-                          f"qt6-base-dev-tools {qt}", f"qt6-base-dev {qt}",
+                          f"qt6-base-dev-tools {qt}", f"qt6-base-dev {qt}", "dpkg-dev\n    patch",
                           "binutils-mingw-w64-x86-64 " + package_version("binutils-mingw-w64-x86-64"),
                           "mingw-w64-x86-64-dev " + package_version("mingw-w64-x86-64-dev"),
                           "g++-mingw-w64-x86-64-posix " + package_version("g++-mingw-w64-x86-64-posix"),
                           "cmake " + package_version("cmake"),
                           "ninja-build " + package_version("ninja-build"),
-                          "x86_64-w64-mingw32-strip", "书面提供源代码", "三年内",
-                          "For three years", f"write to {feedback_address()}",
-                          "the complete corresponding source code"),
+                          "SOURCE_DATE_EPOCH=", "x86_64-w64-mingw32-strip",
+                          "byte for byte the DLLs shipped"),
         # The toolchain's runtime DLLs and its code built into every file.
         "MinGW-w64-runtime.txt": ("libstdc++-6.dll", "libgcc_s_seh-1.dll",
                                   "GCC RUNTIME LIBRARY EXCEPTION", "libwinpthread-1.dll",
@@ -152,11 +165,23 @@ def notices():
                                   "Copyright (c) 2021 The fast_float authors",
                                   "Copyright 2018 Ulf Adams",
                                   "Yarvo takes it under the Boost Software License 1.0",
-                                  "Boost Software License - Version 1.0"),
+                                  "Boost Software License - Version 1.0",
+                                  "libstdc++-6.dll holds GCC's demangler of C++ names, "
+                                  "cp-demangle.c of libiberty",
+                                  "unlimited permission to link the compiled version of this file",
+                                  f"{SOURCES}, published beside this download",
+                                  source_dsc("gcc-mingw-w64-x86-64-posix-runtime"),
+                                  f"{gcc[1]}_{gcc[2]}.dsc", source_dsc("mingw-w64-x86-64-dev")),
         # The installers' stub and its LZMA decoder.
+        # The installers' stub, its LZMA decoder and plug-in, and their source.
         "NSIS.txt": ("yarvo-1.0.0-setup.exe", "uninstall.exe", "remove.exe", "License: Zlib",
                      "Files: Source/7zip/*", "Igor Pavlov",
-                     "Special exception for LZMA compression module"),
+                     "Special exception for LZMA compression module",
+                     "They also carry System.dll, NSIS's System plug-in",
+                     "Files: Contrib/System/Source/Call.S", "License: Expat",
+                     "System.dll was built by Debian with MinGW-w64",
+                     "Files: mingw-w64-crt/crt/*", f"{SOURCES}, published beside this download",
+                     source_dsc("nsis")),
     }
 
 
@@ -164,8 +189,9 @@ def check_licenses(folder, where):
     """The licences folder beside yarvo.exe: ours, Qt's LGPL and the GPL it
     builds on, a notice of every Qt DLL shipped naming Qt's bundled parts,
     FreeType's credit and the licence taken, the notices of Qt's entry point,
-    of the toolchain's code in each file and of NSIS, the scripts that build
-    Qt, and where Qt's source is, how to rebuild it and the written offer."""
+    of the toolchain's code in each file and of NSIS with its plug-in, the
+    scripts that build Qt, how to rebuild the very DLLs shipped, and where
+    each source is, with no mailbox that receives no mail."""
     licenses = folder / "licenses"
     read = lambda name: (licenses / name).read_text(encoding="utf-8-sig")
     expect((licenses / "LICENSE.txt").read_bytes() == (REPOSITORY / "LICENSE").read_bytes(),
@@ -190,14 +216,27 @@ def check_licenses(folder, where):
     expect(re.search(r"Portions of this software are copyright © \d{4} The FreeType Project "
                      r"\(www\.freetype\.org\)\. All rights reserved\.", freetype),
            f"{where}: FreeType's entry lacks its credit sentence with the year")
-    expect("Yarvo takes it under the FreeType License (FTL" in freetype,
-           f"{where}: FreeType's entry doesn't say which of its licences is taken")
+    for name in ("Freetype 2", "Anti-aliasing rasterizer from FreeType 2"):
+        expect("Yarvo takes it under the FreeType License (FTL" in " ".join(entries[name].split()),
+               f"{where}: the entry {name!r} doesn't say which of its licences is taken")
     # Compared with their lines joined, as the texts wrap their sentences.
     joined = lambda text: " ".join(text.split())
     for name, texts in notices().items():
         text = joined(read(name))
         for wanted in texts:
             expect(joined(wanted) in text, f"{where}: {name} doesn't say {wanted!r}")
+    # No text sends its reader to a mailbox that receives no mail.
+    for text in licenses.rglob("*.txt"):
+        expect(feedback_address() not in text.read_text(encoding="utf-8-sig"),
+               f"{where}: {text.name} names {feedback_address()}")
+    # Step 5 of Qt-source.txt gives the very DLLs shipped.
+    listed = dict((name, digest) for digest, name in
+                  re.findall(r"^ +([0-9a-f]{64})  (\S+\.dll)$", read("Qt-source.txt"), re.M))
+    for dll in shipped:
+        digest = hashlib.sha256((folder / dll).read_bytes()).hexdigest()
+        expect(listed.get(Path(dll).name) == digest,
+               f"{where}: Qt-source.txt gives {Path(dll).name} the SHA-256 "
+               f"{listed.get(Path(dll).name)}, and the one shipped has {digest}")
     # The scripts that build Qt, as they are, with every file they source.
     build = licenses / "qt-build"
     script = build / "scripts" / "build-qt-windows"
@@ -208,8 +247,8 @@ def check_licenses(folder, where):
     print(f"ok   {where}: licenses/ holds ours, the LGPL-3.0 and GPL-3.0, the notice of "
           f"{len(entries)} parts of Qt in {', '.join(sorted(shipped))} with FreeType's credit, "
           f"those of Qt's entry point, the toolchain's code and NSIS, the script that builds "
-          f"Qt with the files it sources ({', '.join(sourced)}), its rebuilding steps and the "
-          f"written offer")
+          f"Qt with the files it sources ({', '.join(sourced)}), its rebuilding steps giving the "
+          f"DLLs shipped, and where each source is")
 
 
 def unpacked_zip(archive, downloads):
