@@ -228,9 +228,9 @@ TEST(Scrolling, TheWheelScrollsAndTheOffsetSurvivesARebuild) {
     EXPECT_GT(offset, 0);
 
     QWidget* visible = nullptr;
-    for (auto* radio : list.shown<RadioWidget>()) {
-        if (radio->mapTo(area->viewport(), QPoint()).y() >= 0) {
-            visible = radio;
+    for (auto* control : testing::controls(list.window())) {
+        if (control->mapTo(area->viewport(), QPoint()).y() >= 0) {
+            visible = control;
             break;
         }
     }

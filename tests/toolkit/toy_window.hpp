@@ -6,14 +6,12 @@
 
 #include <QApplication>
 #include <QTest>
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "settle.hpp"
 #include "toolkit/reconcile/runner.hpp"
-#include "toolkit/widgets/button_widget.hpp"
-#include "toolkit/widgets/radio_widget.hpp"
+#include "window_queries.hpp"
 
 namespace yarvo::testing {
 
@@ -55,37 +53,17 @@ public:
     // The widgets of a class on screen, from top to bottom.
     template <class Widget>
     std::vector<Widget*> shown() {
-        std::vector<Widget*> found;
-        for (auto* widget : window().template findChildren<Widget*>()) {
-            if (widget->isVisibleTo(&window())) found.push_back(widget);
-        }
-        std::sort(found.begin(), found.end(), [&](QWidget* a, QWidget* b) {
-            return a->mapTo(&window(), QPoint()).y() < b->mapTo(&window(), QPoint()).y();
-        });
+        return testing::shown<Widget>(window());
+    }
+
+    // The control of that name, as a screen reader hears it.
+    QWidget* control(const std::string& name) {
+        QWidget* found = testing::control(window(), name);
+        if (!found) ADD_FAILURE() << "no control " << name;
         return found;
     }
 
-    // The control of that label: a button's or an option's.
-    QWidget* control(const std::string& label) {
-        for (auto* button : shown<ButtonWidget>()) {
-            if (button->button().label.content == label) return button;
-        }
-        for (auto* radio : shown<RadioWidget>()) {
-            if (radio->option().label == label) return radio;
-        }
-        ADD_FAILURE() << "no control " << label;
-        return nullptr;
-    }
-
-    // The label of what has the focus.
-    std::string focused() {
-        QWidget* widget = QApplication::focusWidget();
-        if (auto* radio = qobject_cast<RadioWidget*>(widget)) return radio->option().label;
-        if (auto* button = qobject_cast<ButtonWidget*>(widget)) {
-            return button->button().label.content;
-        }
-        return widget ? "another widget" : "nothing";
-    }
+    std::string focused() { return testing::focused(); }
 
 private:
     Runner<State, Message, Screen> runner_;

@@ -58,7 +58,7 @@ TEST_P(ReportScreen, ShowsTheThreeTextsThenOnlyAbout) {
               GetParam().title_lines);
     EXPECT_EQ(row_outline(*parts.navigation), "|");
     EXPECT_EQ(row_outline(*parts.about), "|关于|");
-    EXPECT_EQ(parts.about->children[1].as<Button>().event, TestEvent{OpenAbout{}});
+    EXPECT_EQ(parts.about->children[1].as<Button>().event, controls.event(OpenAbout{}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Candidates, ReportScreen,
