@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
     const yarvo::WindowSettings window{
         .inner_size = {1024, 768},
         .icon = std::get<yarvo::IconPixels>(std::move(icon)),
-        .decorate = yarvo::match_title_bar,
+        .decorate = [](QWidget& shown) { yarvo::match_title_bar(shown, yarvo::app_theme()); },
     };
     const yarvo::Program<yarvo::TestState, yarvo::TestEvent, yarvo::ScreenKey> program{
         .create_state = [] { return yarvo::create_test_state(); },
@@ -81,8 +81,8 @@ int main(int argc, char** argv) {
     const yarvo::RunningMark running;
     std::atexit(on_exit_inside_toolkit);
     toolkit_running = true;
-    const int status =
-        yarvo::run_application(argc, argv, application, window, program, yarvo::app_theme);
+    const int status = yarvo::run_application(argc, argv, application, window, program,
+                                              [] { return yarvo::style_of(yarvo::app_theme()); });
     toolkit_running = false;
     return status;
 }

@@ -16,6 +16,7 @@
 #include "toolkit/reconcile/kinds.hpp"
 #include "toolkit/reconcile/runner.hpp"
 #include "ui/screens.hpp"
+#include "ui/theme.hpp"
 
 namespace yarvo::testing {
 
@@ -45,7 +46,7 @@ public:
     // watcher, if any, filters the window's events from before it is shown.
     explicit WindowDriver(Theme theme, QSize size = {1024, 768}, std::uint64_t seed = 1,
                           QObject* watcher = nullptr)
-        : runner_(seeded_program(seed), theme) {
+        : runner_(seeded_program(seed), style_of(theme)) {
         window().resize(size);
         if (watcher) {
             window().installEventFilter(watcher);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFocusFrame>
+#include <QMenu>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -155,7 +156,7 @@ TEST(Keyboard, TheFocusedControlComesIntoViewWithTheRevealMargin) {
 
         list.key(c.key, c.modifiers);
         ASSERT_EQ(list.focused(), c.to);
-        const int margin = int(metrics.reveal_margin);
+        const int margin = int(testing::light_toy.metrics.reveal_margin);
         if (c.from_bottom) {
             EXPECT_EQ(top_in_view(), margin);
         } else {
@@ -175,10 +176,10 @@ bool same_colour(QColor a, QColor b) {
 // The ring lies just outside the control in primary strong, only once a key
 // was pressed, and goes at a mouse press; the control keeps its size.
 TEST(Keyboard, TheRingShowsAfterAKeyOutsideTheControlAndGoesAtAMousePress) {
-    for (const auto theme : {Theme::Light, Theme::Dark}) {
-        SCOPED_TRACE(theme == Theme::Light ? "light" : "dark");
-        const auto roles = derived_roles(theme);
-        ToyWindow toy(toy::counter(), {400, 300}, theme);
+    for (const Style* style : {&testing::light_toy, &testing::dark_toy}) {
+        SCOPED_TRACE(style == &testing::light_toy ? "light" : "dark");
+        const auto roles = derived_roles(style->palette);
+        ToyWindow toy(toy::counter(), {400, 300}, *style);
         QWidget* button = toy.control("加一");
         button->setFocus(Qt::OtherFocusReason);
         testing::settle();
@@ -198,12 +199,37 @@ TEST(Keyboard, TheRingShowsAfterAKeyOutsideTheControlAndGoesAtAMousePress) {
             EXPECT_TRUE(same_colour(colour_at(at), ring)) << at.x() << "," << at.y();
         }
         EXPECT_EQ(button->size(), size);
-        const auto fill = button_colours(theme, ButtonLook::Primary, ButtonState::Normal).fill;
+        const auto fill = button_colours(roles, ButtonLook::Primary, ButtonState::Normal).fill;
         EXPECT_TRUE(same_colour(colour_at({4, 4}), to_qcolor(fill))) << "inside unchanged";
 
         QTest::mouseClick(&toy.window(), Qt::LeftButton, {}, QPoint(399, 299));
         testing::settle();
         EXPECT_TRUE(same_colour(colour_at(outside), background)) << "a mouse press hides it";
+    }
+}
+
+// [SECTION] Qt's own widgets
+
+// A menu or a dialog is a window of its own: it takes the program's colours
+// from the application's palette, in a dark look as in a light one.
+TEST(QtsOwnWidgets, TakeTheLooksColours) {
+    for (const Style* style : {&testing::dark_toy, &testing::light_toy}) {
+        SCOPED_TRACE(style == &testing::light_toy ? "light" : "dark");
+        const auto roles = derived_roles(style->palette);
+        ToyWindow toy(toy::counter(), {400, 300}, *style);
+        QMenu menu;
+        menu.addAction(QStringLiteral("一项"));
+        const QPalette palette = menu.palette();
+        EXPECT_EQ(palette.color(QPalette::Window), to_qcolor(roles.background_base.colour));
+        EXPECT_EQ(palette.color(QPalette::WindowText), to_qcolor(roles.background_base.text));
+        EXPECT_EQ(palette.color(QPalette::Highlight), to_qcolor(text_selection(roles).colour));
+        EXPECT_EQ(palette.color(QPalette::HighlightedText), to_qcolor(text_selection(roles).text));
+        EXPECT_EQ(palette.color(QPalette::Disabled, QPalette::Text),
+                  to_qcolor(roles.background_strong.colour));
+        const QImage image = menu.grab().toImage();
+        EXPECT_TRUE(same_colour(image.pixelColor(image.width() / 2, image.height() - 3),
+                                to_qcolor(roles.background_base.colour)))
+            << "drawn in it";
     }
 }
 

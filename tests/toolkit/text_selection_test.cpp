@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "toolkit/widgets/text_widget.hpp"
+#include "toy_window.hpp"
 
 namespace yarvo {
 namespace {
@@ -22,7 +23,8 @@ const std::string content = "ISTJ 检查员认真负责\n第二段，注重细�
 // sends to the program.
 class SelectableText : public ::testing::Test {
 protected:
-    SelectableText() : text_(WidgetContext{Theme::Light, [this](const Event&) { ++sent_; }}) {
+    SelectableText()
+        : text_(WidgetContext{look_of(testing::light_toy), [this](const Event&) { ++sent_; }}) {
         text_.apply(Text{.content = content, .selectable = true});
         text_.resize(540, text_.heightForWidth(540));
         text_.show();
@@ -40,7 +42,8 @@ protected:
         const QFontMetricsF measure(QApplication::font());
         const double x = measure.horizontalAdvance(line.left(index)) +
                          measure.horizontalAdvance(line.mid(index, 1)) / 2;
-        const double line_height = 16 * 1.3;
+        const double line_height =
+            QApplication::font().pixelSize() * testing::light_toy.metrics.line_height;
         return QPointF(x, line_height * (paragraph + 0.5)).toPoint();
     }
 

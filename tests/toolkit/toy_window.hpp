@@ -15,12 +15,19 @@
 
 namespace yarvo::testing {
 
+// The toolkit tests' own looks: their palettes, and the toolkit's default sizes.
+inline const Style light_toy{
+    .palette = {.background = {1, 1, 1}, .text = {0.1, 0.1, 0.1}, .primary = {0.1, 0.5, 0.3}}};
+inline const Style dark_toy{.palette = {.background = {0.1, 0.1, 0.12},
+                                        .text = {0.85, 0.85, 0.85},
+                                        .primary = {0.1, 0.5, 0.3}}};
+
 template <class State, class Message, class Screen>
 class ToyWindow {
 public:
     explicit ToyWindow(Program<State, Message, Screen> program, QSize size = {400, 300},
-                       Theme theme = Theme::Light)
-        : runner_(std::move(program), theme) {
+                       const Style& style = light_toy)
+        : runner_(std::move(program), style) {
         window().resize(size);
         window().show();
         // Keys go to the active window's focus.

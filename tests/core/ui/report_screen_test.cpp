@@ -48,8 +48,8 @@ TEST_P(ReportScreen, ShowsTheThreeTextsThenOnlyAbout) {
     EXPECT_EQ(parts.progress, nullptr);
     EXPECT_EQ(parts.content->children,
               (std::vector<Element>{selectable_heading(state.report.type_titles_text),
-                                    selectable_text(state.report.temperament_text, 16),
-                                    selectable_text(state.report.profile_text, 16)}));
+                                    selectable_text(state.report.temperament_text),
+                                    selectable_text(state.report.profile_text)}));
     EXPECT_EQ(parts.content->layout.align, Alignment::Start);
     EXPECT_EQ(parts.content->layout.width, Length::fit());
     EXPECT_EQ(parts.content->layout.spacing, 20);

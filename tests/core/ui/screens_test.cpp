@@ -64,7 +64,7 @@ TEST(QuestionScreen, FirstQuestionTree) {
                                                     "第1-91道测试题，" + q.stem)},
                                    {.spacing = 20})},
                            {.spacing = 20, .align = Alignment::Center, .width = Length::fill()}),
-                    ProgressBar{.minimum = 0, .maximum = 91, .value = 0, .height = 30},
+                    ProgressBar{.minimum = 0, .maximum = 91, .value = 0},
                     row({space()}, {.width = Length::fill()}),
                     row({space(), about, space()}, {.width = Length::fill()}),
                 },
@@ -84,7 +84,7 @@ TEST(QuestionScreen, FirstQuestionTree) {
 
 TEST(QuestionScreen, LabelledButtonIsPrimaryWithItsPadding) {
     const auto button = labelled_button("确定", CloseAbout{});
-    EXPECT_EQ(button.label, text("确定", 16));
+    EXPECT_EQ(button.label, text("确定")) << "at the default size";
     EXPECT_EQ(button.padding, (Padding{12, 24, 12, 24}));
     EXPECT_EQ(button.look, ButtonLook::Primary);
     EXPECT_EQ(button.event, controls.event(CloseAbout{}));
