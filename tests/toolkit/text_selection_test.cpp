@@ -17,7 +17,7 @@ namespace yarvo {
 namespace {
 
 // Two paragraphs, Chinese words without blanks between them and a Latin one.
-const std::string content = "ISTJ 检查员认真负责\n第二段，注重细节。";
+const std::string content = "Word 一二三四五六\n甲乙丙，丁戊己。";
 
 // A selectable text on its own, as the report shows one, counting what it
 // sends to the program.
@@ -78,11 +78,11 @@ TEST_F(SelectableText, DoubleClickSelectsTheWordByQtsBoundariesAndTripleClickThe
         QString expected;
     };
     const Case cases[] = {
-        {0, 1, "ISTJ"},  // a Latin word, up to the blank
+        {0, 1, "Word"},  // a Latin word, up to the blank
         // Qt's boundary finder, knowing no Chinese dictionary, makes each Han
         // character a word, as in Qt's own text widgets.
-        {0, 6, "查"},
-        {1, 1, "二"},
+        {0, 6, "二"},
+        {1, 1, "乙"},
     };
     for (const auto& c : cases) {
         double_click(on_character(c.paragraph, c.index));
