@@ -4,7 +4,7 @@
 
 #include "platform/app_colour_preference.hpp"
 #include "toolkit/application.hpp"
-#include "toolkit/style/style.hpp"
+#include "ui/theme.hpp"
 
 namespace yarvo {
 
@@ -13,14 +13,14 @@ inline ApplicationSettings application_settings() {
         .name = QStringLiteral("yarvo"),
         .desktop_file_name = QStringLiteral("example.yarvo.Yarvo"),
         .default_font = QStringLiteral("Microsoft YaHei"),
-        .default_text_size = int(metrics.default_text_size),
+        .default_text_size = int(default_text_size),
         .multisample_antialiasing = false,
     };
 }
 
 // The theme of this run, from the system's preference as read once.
 inline Theme app_theme() {
-    return choose_theme(app_colour_preference().number());
+    return app_colour_preference().prefers_dark() ? Theme::Dark : Theme::Light;
 }
 
 }  // namespace yarvo

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <string>
 
@@ -10,8 +11,10 @@
 #include "app/running_mark.hpp"
 #include "app/title_bar.hpp"
 #include "app/window_icon.hpp"
+#include "platform/quiet_standard_error.hpp"
 #include "testflow/update.hpp"
 #include "toolkit/application.hpp"
+#include "toolkit/pictures/picture_file.hpp"
 #include "ui/screens.hpp"
 
 namespace {
@@ -23,14 +26,17 @@ std::string last_warning;
 std::atomic<bool> toolkit_running = false;
 
 // The toolkit's fatal errors (no display, no graphics back end) end the
-// program with status 1; its other messages are not the user's concern.
-void on_toolkit_message(QtMsgType type, const QMessageLogContext&, const QString& message) {
+// program with status 1; its other messages are not the user's concern. The
+// image decoders' complaints are not the toolkit's failure: a broken icon says
+// so in its own message, and a broken about picture shows nothing.
+void on_toolkit_message(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type == QtFatalMsg) {
         std::fprintf(stderr, "Error: %s\n", message.toLocal8Bit().constData());
         std::fflush(stderr);
         std::_Exit(1);
     }
-    if (type == QtWarningMsg || type == QtCriticalMsg) {
+    const bool decoder = context.category && std::strcmp(context.category, "qt.gui.imageio") == 0;
+    if ((type == QtWarningMsg || type == QtCriticalMsg) && !decoder) {
         const std::scoped_lock lock(last_warning_lock);
         last_warning = message.toLocal8Bit().toStdString();
     }
@@ -52,6 +58,7 @@ void on_exit_inside_toolkit() {
 
 int main(int argc, char** argv) {
     qInstallMessageHandler(on_toolkit_message);
+    yarvo::set_decode_guard(yarvo::run_quietly);
     auto icon = yarvo::load_window_icon();
     if (const auto* error = std::get_if<yarvo::IconError>(&icon)) {
         std::fprintf(stderr, "%s\n", error->message.c_str());
@@ -62,7 +69,7 @@ int main(int argc, char** argv) {
     const yarvo::WindowSettings window{
         .inner_size = {1024, 768},
         .icon = std::get<yarvo::IconPixels>(std::move(icon)),
-        .decorate = yarvo::match_title_bar,
+        .decorate = [](QWidget& shown) { yarvo::match_title_bar(shown, yarvo::app_theme()); },
     };
     const yarvo::Program<yarvo::TestState, yarvo::TestEvent, yarvo::ScreenKey> program{
         .create_state = [] { return yarvo::create_test_state(); },
@@ -74,8 +81,8 @@ int main(int argc, char** argv) {
     const yarvo::RunningMark running;
     std::atexit(on_exit_inside_toolkit);
     toolkit_running = true;
-    const int status =
-        yarvo::run_application(argc, argv, application, window, program, yarvo::app_theme);
+    const int status = yarvo::run_application(argc, argv, application, window, program,
+                                              [] { return yarvo::style_of(yarvo::app_theme()); });
     toolkit_running = false;
     return status;
 }

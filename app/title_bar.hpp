@@ -1,7 +1,7 @@
 // The title bar drawn around the window, in the window's theme.
 #pragma once
 
-#include "toolkit/style/style.hpp"
+#include "ui/theme.hpp"
 
 class QWidget;
 

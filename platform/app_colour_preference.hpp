@@ -1,5 +1,5 @@
-// The operating system's app colour preference, as the system gives it; what
-// it means for the window's look is for the view to say.
+// The operating system's app colour preference, as the system gives it, and
+// what it says: whether apps should be dark.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +17,10 @@ struct PreferenceReading {
     std::optional<std::uint32_t> number() const {
         return kind == Kind::Number32 ? std::optional(value) : std::nullopt;
     }
+
+    // Dark exactly when the number is 0 ("apps use the light theme": no);
+    // light for any other number, and when there is no number at all.
+    bool prefers_dark() const { return number() == 0u; }
 };
 
 // One fresh read: the registry value on Windows, the settings portal's colour

@@ -1,6 +1,8 @@
 // Silences the standard error stream of the whole process for a scope.
 #pragma once
 
+#include <functional>
+
 namespace yarvo {
 
 // Image decoders write their own complaints straight to the standard error
@@ -15,5 +17,11 @@ public:
 private:
     int saved_ = -1;
 };
+
+// Runs work with the standard error stream silenced.
+inline void run_quietly(const std::function<void()>& work) {
+    const QuietStandardError quiet;
+    work();
+}
 
 }  // namespace yarvo

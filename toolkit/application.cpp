@@ -28,11 +28,10 @@ Application::Application(int& argc, char** argv, const ApplicationSettings& sett
 
 int run_application(int& argc, char** argv, const ApplicationSettings& application,
                     const WindowSettings& window, const MakeRunner& make_runner,
-                    const std::function<Theme()>& theme) {
+                    const std::function<Style()>& style) {
     Application app(argc, argv, application);
 
-    const Theme chosen = theme();
-    const auto runner = make_runner(chosen);
+    const auto runner = make_runner(style());
     auto& main_window = runner->window();
     const QImage icon(window.icon.rgba.data(), window.icon.width, window.icon.height,
                       window.icon.width * 4, QImage::Format_RGBA8888);
@@ -40,7 +39,7 @@ int run_application(int& argc, char** argv, const ApplicationSettings& applicati
     main_window.resize(window.inner_size);
     if (window.decorate) {
         main_window.winId();
-        window.decorate(main_window, chosen);
+        window.decorate(main_window);
     }
     main_window.show();
     return app.exec();

@@ -55,25 +55,26 @@ struct WindowSettings {
     IconPixels icon;
     // Called with the native window made and not yet shown, for what the
     // platform draws around it (the title bar).
-    std::function<void(QWidget& window, Theme theme)> decorate;
+    std::function<void(QWidget& window)> decorate;
 };
 
 // Makes the program's runner once the application exists.
-using MakeRunner = std::function<std::unique_ptr<RunnerBase>(Theme)>;
+using MakeRunner = std::function<std::unique_ptr<RunnerBase>(const Style&)>;
 
-// Runs until the window is closed; gives the loop's exit status.
+// Runs until the window is closed; gives the loop's exit status. style gives
+// the program's look, asked for once the application exists.
 int run_application(int& argc, char** argv, const ApplicationSettings& application,
                     const WindowSettings& window, const MakeRunner& make_runner,
-                    const std::function<Theme()>& theme);
+                    const std::function<Style()>& style);
 
 template <class State, class Message, class Screen>
 int run_application(int& argc, char** argv, const ApplicationSettings& application,
                     const WindowSettings& window, Program<State, Message, Screen> program,
-                    const std::function<Theme()>& theme) {
-    const MakeRunner make_runner = [&](Theme chosen) {
+                    const std::function<Style()>& style) {
+    const MakeRunner make_runner = [&](const Style& chosen) {
         return std::make_unique<Runner<State, Message, Screen>>(std::move(program), chosen);
     };
-    return run_application(argc, argv, application, window, make_runner, theme);
+    return run_application(argc, argv, application, window, make_runner, style);
 }
 
 }  // namespace yarvo

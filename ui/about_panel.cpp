@@ -39,8 +39,7 @@ Element about_box(std::string picture_path) {
         paragraph(address_line("软件更新地址：", site + "/article/575.html")),
         paragraph(address_line("意见建议：", feedback_address)),
     });
-    Button ok = labelled_button("确定");
-    ok.event = TestEvent{CloseAbout{}};
+    Button ok = labelled_button("确定", CloseAbout{});
 
     Column panel = column(
         {
@@ -64,11 +63,8 @@ Element about_box(std::string picture_path) {
 Stack about_layers(Element screen, std::string picture_path) {
     return Stack{{
         std::move(screen),
-        Modal{
-            .box = about_box(std::move(picture_path)),
-            .dismiss = TestEvent{CloseAbout{}},
-            .margin = Padding::all(sizes.about_margin),
-        },
+        controls.modal(about_box(std::move(picture_path)), CloseAbout{},
+                       Padding::all(sizes.about_margin)),
     }};
 }
 

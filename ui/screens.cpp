@@ -21,8 +21,8 @@ Column question_content(const TestState& state) {
     // speaks with the option the focus lands on.
     const std::string described = state.progress_text + "，" + q.stem;
     auto option = [&](const std::string& label, AnswerValue value) -> Element {
-        return RadioOption{label, state.selected_option == value, TestEvent{OptionChosen{value}},
-                           described};
+        return controls.option(label, state.selected_option == value, OptionChosen{value},
+                               described);
     };
     Element a = option(q.option_a, 1);
     Element b = option(q.option_b, 0);
@@ -38,16 +38,13 @@ Column question_content(const TestState& state) {
 Row navigation_row(const TestState& state) {
     std::vector<Element> children;
     if (previous_question(state)) {
-        Button back = labelled_button("返回");
+        Button back = labelled_button("返回", PreviousQuestion{});
         back.look = ButtonLook::Secondary;
-        back.event = TestEvent{PreviousQuestion{}};
         children.push_back(back);
     }
     children.push_back(space());
     if (!is_complete(state) && state.answered) {
-        Button next = labelled_button("继续");
-        next.event = TestEvent{NextQuestion{}};
-        children.push_back(next);
+        children.push_back(labelled_button("继续", NextQuestion{}));
     }
     return row(std::move(children), {.width = Length::fill()});
 }
@@ -56,9 +53,8 @@ Row about_row(const TestState& state) {
     if (state.position != 0 && !is_complete(state)) {
         return row({space(), space()}, {.width = Length::fill()});
     }
-    Button about = labelled_button("关于");
+    Button about = labelled_button("关于", OpenAbout{});
     about.look = ButtonLook::Secondary;
-    about.event = TestEvent{OpenAbout{}};
     return row({space(), std::move(about), space()}, {.width = Length::fill()});
 }
 
@@ -69,14 +65,10 @@ Column title_column(std::string heading) {
                   {.spacing = sizes.heading_column_spacing});
 }
 
-Button labelled_button(std::string label) {
-    return Button{
-        .label = text(std::move(label)),
-        .padding =
-            Padding::symmetric(sizes.button_padding_vertical, sizes.button_padding_horizontal),
-        .look = ButtonLook::Primary,
-        .event = {},
-    };
+Button labelled_button(std::string label, TestEvent event) {
+    return controls.button(
+        text(std::move(label)), std::move(event),
+        Padding::symmetric(sizes.button_padding_vertical, sizes.button_padding_horizontal));
 }
 
 Element build_screen(const TestState& state) {

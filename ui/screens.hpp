@@ -5,6 +5,7 @@
 #include <string>
 
 #include "testflow/test_state.hpp"
+#include "toolkit/element/controls.hpp"
 #include "toolkit/element/element.hpp"
 #include "ui/sizes.hpp"
 
@@ -17,7 +18,10 @@ Element build_screen(const TestState& state);
 // A heading at the heading size in a column that spaces what is added after it by 20.
 Column title_column(std::string heading);
 
-// A button in the primary look with padding 12 × 24; callers set the event.
-Button labelled_button(std::string label);
+// The builders of the controls, which send TestEvents.
+inline constexpr Controls<TestEvent> controls{};
+
+// A button in the primary look with padding 12 × 24, sending event.
+Button labelled_button(std::string label, TestEvent event);
 
 }  // namespace yarvo

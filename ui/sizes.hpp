@@ -1,5 +1,5 @@
 // The sizes and spacings of the screens, logical pixels; the kinds' own are
-// the toolkit's (toolkit/style/style.hpp).
+// in theme.hpp.
 #pragma once
 
 namespace yarvo {

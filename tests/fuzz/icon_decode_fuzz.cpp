@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "app/window_icon.hpp"
+#include "platform/quiet_standard_error.hpp"
 #include "toolkit/pictures/picture_file.hpp"
 
 namespace {
@@ -88,6 +89,13 @@ int header_kind(const QByteArray& png) {
 }
 
 }  // namespace
+
+// The decoders' complaints about every broken input would bury the fuzzer's own report.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    yarvo::set_decode_guard(yarvo::run_quietly);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));

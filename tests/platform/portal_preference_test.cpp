@@ -24,7 +24,6 @@
 #include <thread>
 
 #include "platform/app_colour_preference.hpp"
-#include "toolkit/style/style.hpp"
 
 namespace yarvo {
 namespace {
@@ -248,7 +247,7 @@ struct PortalCase {
     std::uint32_t scheme;
     Kind kind;
     std::uint32_t value;
-    Theme theme;
+    bool dark;
 };
 
 void PrintTo(const PortalCase& row, std::ostream* out) {
@@ -275,22 +274,22 @@ TEST_P(PortalPreference, ReadsTheDesktopColourScheme) {
     if (row.kind == Kind::Number32) {
         EXPECT_EQ(reading.value, row.value);
     }
-    EXPECT_EQ(choose_theme(reading.number()), row.theme);
+    EXPECT_EQ(reading.prefers_dark(), row.dark);
     EXPECT_LT(took, std::chrono::seconds(1));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Portal, PortalPreference,
-    ::testing::Values(
-        PortalCase{"PreferDark", Answer::ReadOne, 1, Kind::Number32, 0, Theme::Dark},
-        PortalCase{"PreferLight", Answer::ReadOne, 2, Kind::Number32, 1, Theme::Light},
-        PortalCase{"NoPreference", Answer::ReadOne, 0, Kind::Missing, 0, Theme::Light},
-        PortalCase{"OlderPortalDark", Answer::ReadOnly, 1, Kind::Number32, 0, Theme::Dark},
-        PortalCase{"OlderPortalLight", Answer::ReadOnly, 2, Kind::Number32, 1, Theme::Light},
-        PortalCase{"WrongType", Answer::WrongType, 0, Kind::OtherType, 0, Theme::Light},
-        PortalCase{"NoAppearanceSettings", Answer::NotFound, 0, Kind::Missing, 0, Theme::Light},
-        PortalCase{"NeverAnswers", Answer::Silent, 0, Kind::Error, 0, Theme::Light},
-        PortalCase{"NoService", std::nullopt, 0, Kind::Missing, 0, Theme::Light}),
+    ::testing::Values(PortalCase{"PreferDark", Answer::ReadOne, 1, Kind::Number32, 0, true},
+                      PortalCase{"PreferLight", Answer::ReadOne, 2, Kind::Number32, 1, false},
+                      PortalCase{"NoPreference", Answer::ReadOne, 0, Kind::Missing, 0, false},
+                      PortalCase{"OlderPortalDark", Answer::ReadOnly, 1, Kind::Number32, 0, true},
+                      PortalCase{"OlderPortalLight", Answer::ReadOnly, 2, Kind::Number32, 1, false},
+                      PortalCase{"WrongType", Answer::WrongType, 0, Kind::OtherType, 0, false},
+                      PortalCase{"NoAppearanceSettings", Answer::NotFound, 0, Kind::Missing, 0,
+                                 false},
+                      PortalCase{"NeverAnswers", Answer::Silent, 0, Kind::Error, 0, false},
+                      PortalCase{"NoService", std::nullopt, 0, Kind::Missing, 0, false}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PortalPreferenceNoBus, MissingWhenNoBusCanBeFound) {
@@ -345,6 +344,25 @@ TEST(PortalPreferenceNoBus, FallsBackToTheBusInTheRuntimeDir) {
     const auto reading = read_app_colour_preference();
     EXPECT_EQ(reading.kind, Kind::Number32);
     EXPECT_EQ(reading.value, 0u);
+}
+
+// No number: the preference is missing, of another type or unreadable.
+TEST(PreferenceReading, PrefersDarkOnlyForTheNumberZero) {
+    const struct {
+        PreferenceReading reading;
+        bool dark;
+    } rows[] = {
+        {{Kind::Missing, 0}, false},
+        {{Kind::Number32, 0}, true},
+        {{Kind::Number32, 1}, false},
+        {{Kind::Number32, 2}, false},
+        {{Kind::Number32, 0xFFFFFFFFu}, false},
+        {{Kind::OtherType, 0}, false},
+        {{Kind::Error, 0}, false},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(row.reading.prefers_dark(), row.dark) << row.reading.value;
+    }
 }
 
 TEST(AppTheme, ReadsOnceAndKeepsTheTheme) {

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/app_colour_preference.hpp"
-#include "toolkit/style/style.hpp"
 
 namespace yarvo {
 namespace {
@@ -27,24 +26,24 @@ TEST(RegistryPreference, ReadsAppsUseLightTheme) {
         std::vector<std::string> reg_commands;
         Kind kind;
         std::uint32_t number;
-        Theme theme;
+        bool dark;
     } rows[] = {
-        {"0", {"add " + value + " /t REG_DWORD /d 0 /f"}, Kind::Number32, 0, Theme::Dark},
-        {"1", {"add " + value + " /t REG_DWORD /d 1 /f"}, Kind::Number32, 1, Theme::Light},
-        {"2", {"add " + value + " /t REG_DWORD /d 2 /f"}, Kind::Number32, 2, Theme::Light},
+        {"0", {"add " + value + " /t REG_DWORD /d 0 /f"}, Kind::Number32, 0, true},
+        {"1", {"add " + value + " /t REG_DWORD /d 1 /f"}, Kind::Number32, 1, false},
+        {"2", {"add " + value + " /t REG_DWORD /d 2 /f"}, Kind::Number32, 2, false},
         {"value deleted",
          {"add " + value + " /t REG_DWORD /d 0 /f", "delete " + value + " /f"},
          Kind::Missing,
          0,
-         Theme::Light},
+         false},
         {"key deleted",
          {"add " + value + " /t REG_DWORD /d 0 /f", "delete " + key + " /f"},
          Kind::Missing,
          0,
-         Theme::Light},
+         false},
         // Four bytes, like a 32-bit number: only the type tells them apart.
-        {"string \"0\"", {"add " + value + " /t REG_SZ /d 0 /f"}, Kind::OtherType, 0, Theme::Light},
-        {"64-bit 0", {"add " + value + " /t REG_QWORD /d 0 /f"}, Kind::OtherType, 0, Theme::Light},
+        {"string \"0\"", {"add " + value + " /t REG_SZ /d 0 /f"}, Kind::OtherType, 0, false},
+        {"64-bit 0", {"add " + value + " /t REG_QWORD /d 0 /f"}, Kind::OtherType, 0, false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -56,7 +55,7 @@ TEST(RegistryPreference, ReadsAppsUseLightTheme) {
         if (row.kind == Kind::Number32) {
             EXPECT_EQ(reading.value, row.number);
         }
-        EXPECT_EQ(choose_theme(reading.number()), row.theme);
+        EXPECT_EQ(reading.prefers_dark(), row.dark);
     }
 }
 

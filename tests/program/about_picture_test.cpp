@@ -253,7 +253,7 @@ TEST(AboutPictureFile, IsDecodedOncePerFileState) {
     EXPECT_EQ(picture_slot(shown)->picture().cacheKey(), first) << "reopened";
 
     StackWidget host;
-    Renderer renderer(host, WidgetContext{Theme::Light, [](const Event&) {}});
+    Renderer renderer(host, WidgetContext{look_of(style_of(Theme::Light)), [](const Event&) {}});
     const Element box = about_box(about_picture_path());
     renderer.render(box);
     auto* slot = only_picture(host);

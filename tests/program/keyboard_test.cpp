@@ -159,7 +159,7 @@ TEST(ReportText, SelectsWithTheMouseAndCopiesWithTheKeys) {
     QApplication::sendEvent(profile, &drag);
     QTest::mouseRelease(profile, Qt::LeftButton, {}, to);
     shown.settle();
-    const auto highlight = text_selection(Theme::Light);
+    const auto highlight = text_selection(theme_roles(Theme::Light));
     // Grabbed alone: the profile lies below the window's bottom edge.
     const QImage picture = profile->grab().toImage();
     bool highlighted = false;

@@ -104,11 +104,11 @@ std::string shown_by(QWidget* widget) {
         return sent ? int(sent->index()) : -1;
     };
     if (auto* text = qobject_cast<TextWidget*>(widget)) {
-        out << " size " << text->text().size;
+        out << " size " << text->text().size.value_or(0);
     } else if (auto* button = qobject_cast<ButtonWidget*>(widget)) {
         const Button& b = button->button();
         out << " look " << int(b.look) << " event " << event_of(b.event) << " size "
-            << b.label.size;
+            << b.label.size.value_or(0);
     } else if (auto* radio = qobject_cast<RadioWidget*>(widget)) {
         out << " answers " << testing::value_of(radio->option());
     } else if (auto* container = qobject_cast<ContainerWidget*>(widget)) {
@@ -226,7 +226,7 @@ public:
 
     // The widgets on screen against those of a fresh window of the same state.
     bool check_widgets() {
-        testing::TestRunner fresh(copy_of(shown_->state()), theme_);
+        testing::TestRunner fresh(copy_of(shown_->state()), style_of(theme_));
         fresh.window().resize(shown_->window().size());
         fresh.window().show();
         shown_->settle();

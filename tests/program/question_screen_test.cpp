@@ -133,7 +133,7 @@ void enter(QWidget* widget) {
 
 TEST_P(ColourTest, ButtonsInTheirLooks) {
     const auto theme = GetParam();
-    const auto roles = derived_roles(theme);
+    const auto roles = theme_roles(theme);
     ShownWindow shown(theme);
     expect_colour(shown.pixel(&shown.window(), {5, 5}), roles.background_base.colour, "window");
     auto* about = shown.button("关于");
@@ -154,7 +154,7 @@ TEST_P(ColourTest, ButtonsInTheirLooks) {
 
 TEST_P(ColourTest, RadioCircleHoverAndMark) {
     const auto theme = GetParam();
-    const auto roles = derived_roles(theme);
+    const auto roles = theme_roles(theme);
     ShownWindow shown(theme);
     auto* radio = shown.shown<RadioWidget>().front();
     const QPoint circle_centre(8, 10);
@@ -175,7 +175,7 @@ TEST_P(ColourTest, RadioCircleHoverAndMark) {
 
 TEST_P(ColourTest, ProgressBarTrackAndFill) {
     const auto theme = GetParam();
-    const auto roles = derived_roles(theme);
+    const auto roles = theme_roles(theme);
     ShownWindow shown(theme);
     for (int i = 0; i < 10; ++i) shown.choose(1);
     auto* bar = shown.shown<ProgressWidget>().front();
@@ -187,7 +187,7 @@ TEST_P(ColourTest, ProgressBarTrackAndFill) {
 
 TEST_P(ColourTest, ScrollBarRailAndScrollerInEachState) {
     const auto theme = GetParam();
-    const auto roles = derived_roles(theme);
+    const auto roles = theme_roles(theme);
     ShownWindow shown(theme, {1024, 300});
     auto* bar =
         qobject_cast<ScrollBarWidget*>(shown.shown<ScrollWidget>().front()->verticalScrollBar());

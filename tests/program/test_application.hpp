@@ -3,13 +3,17 @@
 #pragma once
 
 #include "app/application_settings.hpp"
+#include "platform/quiet_standard_error.hpp"
 #include "toolkit/application.hpp"
+#include "toolkit/pictures/picture_file.hpp"
 
 namespace yarvo::testing {
 
 class TestApplication {
 public:
-    TestApplication(int& argc, char** argv) : app_(offscreen(argc), argv, application_settings()) {}
+    TestApplication(int& argc, char** argv) : app_(offscreen(argc), argv, application_settings()) {
+        set_decode_guard(run_quietly);
+    }
 
 private:
     // Before the application exists, which picks its platform once.

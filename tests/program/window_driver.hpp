@@ -5,17 +5,18 @@
 
 #include <QApplication>
 #include <QImage>
-#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "../core/fixtures.hpp"
 #include "../toolkit/settle.hpp"
+#include "../toolkit/window_queries.hpp"
 #include "testflow/update.hpp"
 #include "toolkit/reconcile/kinds.hpp"
 #include "toolkit/reconcile/runner.hpp"
 #include "ui/screens.hpp"
+#include "ui/theme.hpp"
 
 namespace yarvo::testing {
 
@@ -45,7 +46,7 @@ public:
     // watcher, if any, filters the window's events from before it is shown.
     explicit WindowDriver(Theme theme, QSize size = {1024, 768}, std::uint64_t seed = 1,
                           QObject* watcher = nullptr)
-        : runner_(seeded_program(seed), theme) {
+        : runner_(seeded_program(seed), style_of(theme)) {
         window().resize(size);
         if (watcher) {
             window().installEventFilter(watcher);
@@ -62,21 +63,13 @@ public:
     // The widgets of a class on screen, from top to bottom.
     template <class Widget>
     std::vector<Widget*> shown() {
-        std::vector<Widget*> found;
-        for (auto* widget : window().findChildren<Widget*>()) {
-            if (widget->isVisibleTo(&window())) {
-                found.push_back(widget);
-            }
-        }
-        std::sort(found.begin(), found.end(),
-                  [&](QWidget* a, QWidget* b) { return top_left(a).y() < top_left(b).y(); });
-        return found;
+        return testing::shown<Widget>(window());
     }
 
-    // The option labels from top to bottom.
+    // The option labels from top to bottom, as a screen reader hears them.
     std::vector<std::string> option_labels() {
         std::vector<std::string> labels;
-        for (auto* radio : shown<RadioWidget>()) labels.push_back(radio->option().label);
+        for (auto* radio : shown<RadioWidget>()) labels.push_back(accessible_name(radio));
         return labels;
     }
 
@@ -88,10 +81,7 @@ public:
     }
 
     ButtonWidget* button(const std::string& label) {
-        for (auto* button : shown<ButtonWidget>()) {
-            if (button->button().label.content == label) return button;
-        }
-        return nullptr;
+        return qobject_cast<ButtonWidget*>(control(window(), label));
     }
 
     QPoint top_left(QWidget* widget) { return widget->mapTo(&window(), QPoint(0, 0)); }

@@ -65,7 +65,7 @@ TEST(ShortWindow, AboutBoxThatFitsDoesNotScroll) {
     EXPECT_NEAR(shown.top_left(box).y() * 2 + box->height(), 768, 1) << "centred";
     // Beside the heading, inside the scrolled content: the box's own fill.
     const QColor inside = shown.pixel(box, {15, 15});
-    const QColor fill = to_qcolor(box_fill(Theme::Light));
+    const QColor fill = to_qcolor(box_fill(theme_roles(Theme::Light)));
     EXPECT_NEAR(inside.red(), fill.red(), 1);
     EXPECT_NEAR(inside.green(), fill.green(), 1);
     EXPECT_NEAR(inside.blue(), fill.blue(), 1);

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QFocusFrame>
+#include <QMenu>
 #include <QScrollBar>
 #include <QWheelEvent>
 
 #include "toolkit/paint/qt_colour.hpp"
 #include "toolkit/style/style.hpp"
+#include "toolkit/widgets/radio_widget.hpp"
 #include "toolkit/widgets/scroll_widget.hpp"
 #include "toy_programs.hpp"
 #include "toy_window.hpp"
@@ -155,7 +157,7 @@ TEST(Keyboard, TheFocusedControlComesIntoViewWithTheRevealMargin) {
 
         list.key(c.key, c.modifiers);
         ASSERT_EQ(list.focused(), c.to);
-        const int margin = int(metrics.reveal_margin);
+        const int margin = int(testing::light_toy.metrics.reveal_margin);
         if (c.from_bottom) {
             EXPECT_EQ(top_in_view(), margin);
         } else {
@@ -169,16 +171,16 @@ TEST(Keyboard, TheFocusedControlComesIntoViewWithTheRevealMargin) {
 TEST(Keyboard, APressAfterAKeyRevealsNothing) {
     ListWindow list(toy::long_list(30), {400, 200});
     auto* area = list.shown<ScrollWidget>().front();
+    // The window's height cuts the fourth option in half, whatever the style's sizes.
+    QWidget* half_shown = list.shown<RadioWidget>().at(3);
+    const int top = half_shown->mapTo(area->viewport(), QPoint()).y();
+    list.window().resize(
+        400, list.window().height() + top + half_shown->height() / 2 - area->viewport()->height());
+    testing::settle();
+    ASSERT_LT(half_shown->mapTo(area->viewport(), QPoint()).y(), area->viewport()->height());
+    ASSERT_GT(half_shown->mapTo(area->viewport(), QPoint(0, half_shown->height())).y(),
+              area->viewport()->height());
     list.key(Qt::Key_Tab);
-    QWidget* half_shown = nullptr;
-    for (auto* radio : list.shown<RadioWidget>()) {
-        const int top = radio->mapTo(area->viewport(), QPoint()).y();
-        if (top < area->viewport()->height() &&
-            top + radio->height() > area->viewport()->height()) {
-            half_shown = radio;
-        }
-    }
-    ASSERT_NE(half_shown, nullptr);
     const int offset = area->verticalScrollBar()->value();
     QTest::mouseClick(list.window().windowHandle(), Qt::LeftButton, {},
                       half_shown->mapTo(&list.window(), QPoint(2, 2)));
@@ -198,10 +200,10 @@ bool same_colour(QColor a, QColor b) {
 // The ring lies just outside the control in primary strong, only once a key
 // was pressed, and goes at a mouse press; the control keeps its size.
 TEST(Keyboard, TheRingShowsAfterAKeyOutsideTheControlAndGoesAtAMousePress) {
-    for (const auto theme : {Theme::Light, Theme::Dark}) {
-        SCOPED_TRACE(theme == Theme::Light ? "light" : "dark");
-        const auto roles = derived_roles(theme);
-        ToyWindow toy(toy::counter(), {400, 300}, theme);
+    for (const Style* style : {&testing::light_toy, &testing::dark_toy}) {
+        SCOPED_TRACE(style == &testing::light_toy ? "light" : "dark");
+        const auto roles = derived_roles(style->palette);
+        ToyWindow toy(toy::counter(), {400, 300}, *style);
         QWidget* button = toy.control("加一");
         button->setFocus(Qt::OtherFocusReason);
         testing::settle();
@@ -221,7 +223,7 @@ TEST(Keyboard, TheRingShowsAfterAKeyOutsideTheControlAndGoesAtAMousePress) {
             EXPECT_TRUE(same_colour(colour_at(at), ring)) << at.x() << "," << at.y();
         }
         EXPECT_EQ(button->size(), size);
-        const auto fill = button_colours(theme, ButtonLook::Primary, ButtonState::Normal).fill;
+        const auto fill = button_colours(roles, ButtonLook::Primary, ButtonState::Normal).fill;
         EXPECT_TRUE(same_colour(colour_at({4, 4}), to_qcolor(fill))) << "inside unchanged";
 
         QTest::mouseClick(&toy.window(), Qt::LeftButton, {}, QPoint(399, 299));
@@ -260,6 +262,31 @@ TEST(Keyboard, EachWindowHasItsOwnKeyboardFocus) {
     EXPECT_TRUE(ring_shown(first)) << "the other window's press";
 }
 
+// [SECTION] Qt's own widgets
+
+// A menu or a dialog is a window of its own: it takes the program's colours
+// from the application's palette, in a dark look as in a light one.
+TEST(QtsOwnWidgets, TakeTheLooksColours) {
+    for (const Style* style : {&testing::dark_toy, &testing::light_toy}) {
+        SCOPED_TRACE(style == &testing::light_toy ? "light" : "dark");
+        const auto roles = derived_roles(style->palette);
+        ToyWindow toy(toy::counter(), {400, 300}, *style);
+        QMenu menu;
+        menu.addAction(QStringLiteral("一项"));
+        const QPalette palette = menu.palette();
+        EXPECT_EQ(palette.color(QPalette::Window), to_qcolor(roles.background_base.colour));
+        EXPECT_EQ(palette.color(QPalette::WindowText), to_qcolor(roles.background_base.text));
+        EXPECT_EQ(palette.color(QPalette::Highlight), to_qcolor(text_selection(roles).colour));
+        EXPECT_EQ(palette.color(QPalette::HighlightedText), to_qcolor(text_selection(roles).text));
+        EXPECT_EQ(palette.color(QPalette::Disabled, QPalette::Text),
+                  to_qcolor(roles.background_strong.colour));
+        const QImage image = menu.grab().toImage();
+        EXPECT_TRUE(same_colour(image.pixelColor(image.width() / 2, image.height() - 3),
+                                to_qcolor(roles.background_base.colour)))
+            << "drawn in it";
+    }
+}
+
 // [SECTION] Scrolling
 
 // The wheel scrolls the area from anywhere over it; the offset survives a
@@ -281,9 +308,9 @@ TEST(Scrolling, TheWheelScrollsAndTheOffsetSurvivesARebuild) {
     EXPECT_GT(offset, 0);
 
     QWidget* visible = nullptr;
-    for (auto* radio : list.shown<RadioWidget>()) {
-        if (radio->mapTo(area->viewport(), QPoint()).y() >= 0) {
-            visible = radio;
+    for (auto* control : testing::controls(list.window())) {
+        if (control->mapTo(area->viewport(), QPoint()).y() >= 0) {
+            visible = control;
             break;
         }
     }

@@ -11,18 +11,20 @@
 #include <QTest>
 
 #include "toolkit/widgets/text_widget.hpp"
+#include "toy_window.hpp"
 
 namespace yarvo {
 namespace {
 
 // Two paragraphs, Chinese words without blanks between them and a Latin one.
-const std::string content = "ISTJ 检查员认真负责\n第二段，注重细节。";
+const std::string content = "Word 一二三四五六\n甲乙丙，丁戊己。";
 
 // A selectable text on its own, as the report shows one, counting what it
 // sends to the program.
 class SelectableText : public ::testing::Test {
 protected:
-    SelectableText() : text_(WidgetContext{Theme::Light, [this](const Event&) { ++sent_; }}) {
+    SelectableText()
+        : text_(WidgetContext{look_of(testing::light_toy), [this](const Event&) { ++sent_; }}) {
         text_.apply(Text{.content = content, .selectable = true});
         text_.resize(540, text_.heightForWidth(540));
         text_.show();
@@ -40,7 +42,8 @@ protected:
         const QFontMetricsF measure(QApplication::font());
         const double x = measure.horizontalAdvance(line.left(index)) +
                          measure.horizontalAdvance(line.mid(index, 1)) / 2;
-        const double line_height = 16 * 1.3;
+        const double line_height =
+            QApplication::font().pixelSize() * testing::light_toy.metrics.line_height;
         return QPointF(x, line_height * (paragraph + 0.5)).toPoint();
     }
 
@@ -75,11 +78,11 @@ TEST_F(SelectableText, DoubleClickSelectsTheWordByQtsBoundariesAndTripleClickThe
         QString expected;
     };
     const Case cases[] = {
-        {0, 1, "ISTJ"},  // a Latin word, up to the blank
+        {0, 1, "Word"},  // a Latin word, up to the blank
         // Qt's boundary finder, knowing no Chinese dictionary, makes each Han
         // character a word, as in Qt's own text widgets.
-        {0, 6, "查"},
-        {1, 1, "二"},
+        {0, 6, "二"},
+        {1, 1, "乙"},
     };
     for (const auto& c : cases) {
         double_click(on_character(c.paragraph, c.index));

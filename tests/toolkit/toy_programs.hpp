@@ -1,12 +1,13 @@
-// Three small programs on the toolkit, written for its tests: a counter, a
-// long list that scrolls, and a layer over a screen. Their texts are the
-// tests' own.
+// Four small programs on the toolkit, written for its tests: a counter, a
+// long list that scrolls, a layer over a screen, and pages that turn. Their
+// texts are the tests' own.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "toolkit/element/controls.hpp"
 #include "toolkit/element/element.hpp"
 #include "toolkit/reconcile/program.hpp"
 
@@ -17,18 +18,16 @@ namespace yarvo::toy {
 struct Add {
     friend bool operator==(Add, Add) = default;
 };
-
-inline Button button(std::string label, Event event) {
-    return {.label = text(std::move(label)), .padding = Padding::all(8), .event = std::move(event)};
-}
+inline constexpr Controls<Add> counter_controls{};
 
 inline Program<int, Add, int> counter() {
     return {
         .create_state = [] { return 0; },
         .update = [](int& count, const Add&) { ++count; },
         .view = [](const int& count) -> Element {
-            return column({text(std::to_string(count)), button("加一", Add{}),
-                           RadioOption{.label = "也加一", .event = Add{}}},
+            return column({text(std::to_string(count)),
+                           counter_controls.button(text("加一"), Add{}, Padding::all(8)),
+                           counter_controls.option("也加一", false, Add{})},
                           {.padding = Padding::all(10), .spacing = 10});
         },
         .title = [](const int& count) { return "计数 " + std::to_string(count); },
@@ -43,6 +42,7 @@ struct Pick {
     int item = 0;
     friend bool operator==(Pick, Pick) = default;
 };
+inline constexpr Controls<Pick> list_controls{};
 
 inline Program<std::optional<int>, Pick, int> long_list(int items) {
     return {
@@ -51,13 +51,13 @@ inline Program<std::optional<int>, Pick, int> long_list(int items) {
         .view = [items](const std::optional<int>& picked) -> Element {
             std::vector<Element> options;
             for (int i = 0; i < items; ++i) {
-                options.push_back(RadioOption{.label = "第" + std::to_string(i) + "项",
-                                              .selected = picked == i,
-                                              .event = Pick{i}});
+                options.push_back(
+                    list_controls.option("第" + std::to_string(i) + "项", picked == i, Pick{i}));
             }
             return Scrollable{
-                column({button("上面", Pick{-1}), column(std::move(options), {.spacing = 10}),
-                        button("下面", Pick{-2})},
+                column({list_controls.button(text("上面"), Pick{-1}, Padding::all(8)),
+                        column(std::move(options), {.spacing = 10}),
+                        list_controls.button(text("下面"), Pick{-2}, Padding::all(8))},
                        {.padding = Padding::all(10), .spacing = 10, .width = Length::fill()})};
         },
         .title = [](const std::optional<int>&) { return std::string("长列表"); },
@@ -69,7 +69,10 @@ inline Program<std::optional<int>, Pick, int> long_list(int items) {
 // layer with a heading and two buttons of its own.
 
 enum class Layer { Open, Close, Nothing };
+inline constexpr Controls<Layer> layer_controls{};
 
+// The key is whether the layer is open: opening it is a new screen, so a
+// press that shared its batch cannot reach the screen beneath.
 inline Program<bool, Layer, bool> layered() {
     return {
         .create_state = [] { return false; },
@@ -78,23 +81,53 @@ inline Program<bool, Layer, bool> layered() {
                 if (layer != Layer::Nothing) open = layer == Layer::Open;
             },
         .view = [](const bool& open) -> Element {
+            const auto button = [](std::string label, Layer layer) {
+                return layer_controls.button(text(std::move(label)), layer, Padding::all(8));
+            };
             Element screen = column({button("别的", Layer::Nothing), button("打开", Layer::Open)},
                                     {.padding = Padding::all(10), .spacing = 10});
             if (!open) return screen;
-            return Stack{
-                {screen, Modal{
-                             .box = Container{.child = column({heading("一层", 20),
-                                                               button("关上", Layer::Close),
-                                                               button("不动", Layer::Nothing)},
-                                                              {.spacing = 10}),
-                                              .padding = Padding::all(10),
-                                              .look = ContainerLook::Box},
-                             .dismiss = Layer::Close,
-                             .margin = Padding::all(10),
-                         }}};
+            const Container box{.child = column({heading("一层", 20), button("关上", Layer::Close),
+                                                 button("不动", Layer::Nothing)},
+                                                {.spacing = 10}),
+                                .padding = Padding::all(10),
+                                .look = ContainerLook::Box};
+            return Stack{{screen, layer_controls.modal(box, Layer::Close, Padding::all(10))}};
         },
         .title = [](const bool&) { return std::string("一层"); },
         .screen = [](const bool& open) { return open; },
+    };
+}
+
+// [SECTION] Pages: a count and a page number. The page is the screen key, so
+// turning it drops the rest of the batch and puts the focus on the new page's
+// first control; adding one keeps the page, and the focus stays.
+
+struct Pages {
+    int page = 0;
+    int count = 0;
+};
+
+enum class Turn { Add, Next };
+inline constexpr Controls<Turn> page_controls{};
+
+inline Program<Pages, Turn, int> pages() {
+    return {
+        .create_state = [] { return Pages{}; },
+        .update =
+            [](Pages& pages, const Turn& turn) {
+                if (turn == Turn::Add) ++pages.count;
+                if (turn == Turn::Next) ++pages.page;
+            },
+        .view = [](const Pages& pages) -> Element {
+            return column({heading("第" + std::to_string(pages.page + 1) + "页", 20),
+                           page_controls.button(text("加一"), Turn::Add, Padding::all(8)),
+                           page_controls.button(text("再加一"), Turn::Add, Padding::all(8)),
+                           page_controls.button(text("翻页"), Turn::Next, Padding::all(8))},
+                          {.padding = Padding::all(10), .spacing = 10});
+        },
+        .title = [](const Pages& pages) { return std::to_string(pages.count); },
+        .screen = [](const Pages& pages) { return pages.page; },
     };
 }
 

@@ -6,23 +6,28 @@
 
 #include <QApplication>
 #include <QTest>
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "settle.hpp"
 #include "toolkit/reconcile/runner.hpp"
-#include "toolkit/widgets/button_widget.hpp"
-#include "toolkit/widgets/radio_widget.hpp"
+#include "window_queries.hpp"
 
 namespace yarvo::testing {
+
+// The toolkit tests' own looks: their palettes, and the toolkit's default sizes.
+inline const Style light_toy{
+    .palette = {.background = {1, 1, 1}, .text = {0.1, 0.1, 0.1}, .primary = {0.1, 0.5, 0.3}}};
+inline const Style dark_toy{.palette = {.background = {0.1, 0.1, 0.12},
+                                        .text = {0.85, 0.85, 0.85},
+                                        .primary = {0.1, 0.5, 0.3}}};
 
 template <class State, class Message, class Screen>
 class ToyWindow {
 public:
     explicit ToyWindow(Program<State, Message, Screen> program, QSize size = {400, 300},
-                       Theme theme = Theme::Light)
-        : runner_(std::move(program), theme) {
+                       const Style& style = light_toy)
+        : runner_(std::move(program), style) {
         window().resize(size);
         window().show();
         // Keys go to the active window's focus.
@@ -55,37 +60,17 @@ public:
     // The widgets of a class on screen, from top to bottom.
     template <class Widget>
     std::vector<Widget*> shown() {
-        std::vector<Widget*> found;
-        for (auto* widget : window().template findChildren<Widget*>()) {
-            if (widget->isVisibleTo(&window())) found.push_back(widget);
-        }
-        std::sort(found.begin(), found.end(), [&](QWidget* a, QWidget* b) {
-            return a->mapTo(&window(), QPoint()).y() < b->mapTo(&window(), QPoint()).y();
-        });
+        return testing::shown<Widget>(window());
+    }
+
+    // The control of that name, as a screen reader hears it.
+    QWidget* control(const std::string& name) {
+        QWidget* found = testing::control(window(), name);
+        if (!found) ADD_FAILURE() << "no control " << name;
         return found;
     }
 
-    // The control of that label: a button's or an option's.
-    QWidget* control(const std::string& label) {
-        for (auto* button : shown<ButtonWidget>()) {
-            if (button->button().label.content == label) return button;
-        }
-        for (auto* radio : shown<RadioWidget>()) {
-            if (radio->option().label == label) return radio;
-        }
-        ADD_FAILURE() << "no control " << label;
-        return nullptr;
-    }
-
-    // The label of what has the focus.
-    std::string focused() {
-        QWidget* widget = QApplication::focusWidget();
-        if (auto* radio = qobject_cast<RadioWidget*>(widget)) return radio->option().label;
-        if (auto* button = qobject_cast<ButtonWidget*>(widget)) {
-            return button->button().label.content;
-        }
-        return widget ? "another widget" : "nothing";
-    }
+    std::string focused() { return testing::focused(); }
 
 private:
     Runner<State, Message, Screen> runner_;

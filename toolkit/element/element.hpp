@@ -95,11 +95,11 @@ struct Padding {
 // What assistive tools are told a text is.
 enum class TextRole { Body, Heading };
 
-// Wraps within the width it is given; lines 1.3 × size apart.
+// Wraps within the width it is given; lines the style's line height × size apart.
 struct Text {
     std::string content;
-    double size = metrics.default_text_size;
-    bool selectable = false;  // by the mouse, for copying
+    std::optional<double> size;  // none: the application's default text size
+    bool selectable = false;     // by the mouse, for copying
     TextRole role = TextRole::Body;
 
     friend bool operator==(const Text&, const Text&) = default;
@@ -125,11 +125,11 @@ struct RadioOption {
     friend bool operator==(const RadioOption&, const RadioOption&) = default;
 };
 
+// As high as the style's progress_height.
 struct ProgressBar {
     double minimum = 0;
     double maximum = 1;
     double value = 0;
-    double height = metrics.progress_height;
 
     friend bool operator==(const ProgressBar&, const ProgressBar&) = default;
 };
@@ -236,7 +236,7 @@ Child::Child(Kind&& kind) : Child(Element(std::forward<Kind>(kind))) {}
 
 // [SECTION] Builders
 
-inline Text text(std::string content, double size = metrics.default_text_size) {
+inline Text text(std::string content, std::optional<double> size = {}) {
     return {std::move(content), size};
 }
 // The heading of a screen or a panel.
@@ -244,7 +244,7 @@ inline Text heading(std::string content, double size) {
     return {std::move(content), size, false, TextRole::Heading};
 }
 // Read-only text that the mouse can select and copy.
-inline Text selectable_text(std::string content, double size = metrics.default_text_size) {
+inline Text selectable_text(std::string content, std::optional<double> size = {}) {
     return {std::move(content), size, true};
 }
 inline Space space() {

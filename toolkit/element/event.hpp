@@ -1,25 +1,23 @@
-// What a control sends: a value of the program's own event type, whatever it
-// is. Held behind one shared immutable copy, so trees copy cheaply, and compared
-// by value, so screens still compare as values.
+// What a control sends: a value of the program's own message type, erased so
+// that elements and widgets need no template. Only the typed builders
+// (controls.hpp) make one, so it holds exactly the type they were given. Held
+// behind one shared immutable copy, so trees copy cheaply, and compared by
+// value, so screens still compare as values.
 #pragma once
 
-#include <concepts>
 #include <memory>
-#include <type_traits>
 #include <typeinfo>
+#include <utility>
 
 namespace yarvo {
 
+template <class Message>
+struct Controls;
+
 class Event {
 public:
-    // Sends nothing a program knows: what a default-made element carries.
+    // Sends nothing: what a default-made element carries.
     Event() = default;
-
-    // Any copyable value with ==.
-    template <class Value>
-    requires(!std::same_as<std::remove_cvref_t<Value>, Event>) Event(Value&& value)
-        : held_(std::make_shared<const Held<std::remove_cvref_t<Value>>>(
-              std::forward<Value>(value))) {}
 
     // The value when it is of that type; null for another type or none.
     template <class Value>
@@ -38,6 +36,17 @@ public:
     }
 
 private:
+    template <class Message>
+    friend struct Controls;
+
+    // Any copyable value with ==, of the type named.
+    template <class Message>
+    static Event of(Message message) {
+        Event event;
+        event.held_ = std::make_shared<const Held<Message>>(std::move(message));
+        return event;
+    }
+
     struct Base {
         virtual ~Base() = default;
         virtual const std::type_info& type() const = 0;

@@ -17,13 +17,11 @@
 namespace yarvo {
 namespace {
 
-constexpr double ring_outset = metrics.focus_ring_gap + metrics.focus_ring_width;
-
 // Qt's focus frame, drawn in our look: above the control, a rounded line just
 // outside it.
 class RingStyle : public QProxyStyle {
 public:
-    RingStyle(Theme theme, QObject* owner) : theme_(theme) { setParent(owner); }
+    RingStyle(const Look& look, QObject* owner) : look_(look) { setParent(owner); }
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returned) const override {
@@ -36,7 +34,7 @@ public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option,
                     const QWidget* widget) const override {
         if (metric == PM_FocusFrameHMargin || metric == PM_FocusFrameVMargin) {
-            return int(std::ceil(ring_outset));
+            return int(std::ceil(outset()));
         }
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
@@ -48,22 +46,28 @@ public:
             return;
         }
         painter->setRenderHint(QPainter::Antialiasing);
+        const Metrics& metrics = look_.metrics;
         const double half = metrics.focus_ring_width / 2;
-        painter->setPen(QPen(to_qcolor(focus_ring_colour(theme_)), metrics.focus_ring_width));
+        painter->setPen(QPen(to_qcolor(focus_ring_colour(look_.roles)), metrics.focus_ring_width));
         painter->setBrush(Qt::NoBrush);
-        const double radius = metrics.corner_radius + ring_outset - half;
+        const double radius = metrics.corner_radius + outset() - half;
         painter->drawRoundedRect(QRectF(option->rect).adjusted(half, half, -half, -half), radius,
                                  radius);
     }
 
 private:
-    Theme theme_;
+    double outset() const { return look_.metrics.focus_ring_gap + look_.metrics.focus_ring_width; }
+
+    Look look_;
 };
 
 }  // namespace
 
-KeyboardFocus::KeyboardFocus(Theme theme, QWidget& window)
-    : QObject(&window), window_(window), style_(new RingStyle(theme, this)) {
+KeyboardFocus::KeyboardFocus(const Look& look, QWidget& window)
+    : QObject(&window),
+      window_(window),
+      style_(new RingStyle(look, this)),
+      reveal_margin_(look.metrics.reveal_margin) {
     // A key goes to the focused widget, a press to the one under the pointer:
     // only the application sees them all before they are handled.
     qApp->installEventFilter(this);
@@ -154,7 +158,7 @@ void KeyboardFocus::after_change(QWidget* layer, const std::vector<QWidget*>& co
 void KeyboardFocus::follow(QWidget* focused) {
     target_ = focused && is_control(*focused) && focused->window() == &window_ ? focused : nullptr;
     if (keyboards() && target_ && !giving_back_) {
-        reveal(*target_);
+        reveal(*target_, reveal_margin_);
     }
     place();
 }
@@ -175,7 +179,7 @@ void KeyboardFocus::place() {
     ring_->setWidget(target_);
 }
 
-void tab_within(QWidget& layer, bool next) {
+void tab_within(QWidget& layer, bool next, double reveal_margin) {
     QWidget* from = QApplication::focusWidget();
     if (!from || !layer.isAncestorOf(from)) {
         from = &layer;
@@ -187,7 +191,7 @@ void tab_within(QWidget& layer, bool next) {
     if (to != from) {
         to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     } else if (from != &layer) {
-        reveal(*from);
+        reveal(*from, reveal_margin);
     }
 }
 
@@ -197,10 +201,10 @@ void chain_tab_order(const std::vector<QWidget*>& controls) {
     }
 }
 
-void reveal(QWidget& control) {
+void reveal(QWidget& control, double margin) {
     for (auto* ancestor = control.parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
         if (auto* area = qobject_cast<QScrollArea*>(ancestor)) {
-            area->ensureWidgetVisible(&control, 0, int(metrics.reveal_margin));
+            area->ensureWidgetVisible(&control, 0, int(margin));
             return;
         }
     }

@@ -25,7 +25,7 @@ namespace yarvo {
 
 class KeyboardFocus : public QObject {
 public:
-    KeyboardFocus(Theme theme, QWidget& window);
+    KeyboardFocus(const Look& look, QWidget& window);
     ~KeyboardFocus() override;
 
     // Before the window's widgets change: where the focus is now, which a
@@ -51,6 +51,7 @@ private:
 
     QWidget& window_;
     QStyle* style_;  // the ring's
+    double reveal_margin_;
     QPointer<QWidget> target_;
     // Made again when the scroll area it lay in is gone with its screen.
     QPointer<QFocusFrame> ring_;
@@ -63,15 +64,15 @@ private:
 
 // Tab and Shift+Tab within layer: round its own reachable controls only. Its
 // lone control keeps the focus, and still comes into view.
-void tab_within(QWidget& layer, bool next);
+void tab_within(QWidget& layer, bool next, double reveal_margin);
 
 // Tab follows the tree: controls in reading order. Widgets made on later
 // rebuilds would otherwise join the end of Qt's focus chain.
 void chain_tab_order(const std::vector<QWidget*>& controls);
 
 // The one rule for bringing a control into view: the scroll area around it,
-// if any, scrolls until it shows with metrics.reveal_margin above and below.
-// The scroll areas leave theirs off (scroll_widget.hpp).
-void reveal(QWidget& control);
+// if any, scrolls until it shows with margin above and below (the style's
+// reveal_margin). The scroll areas leave theirs off (scroll_widget.hpp).
+void reveal(QWidget& control, double margin);
 
 }  // namespace yarvo

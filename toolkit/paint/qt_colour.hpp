@@ -13,10 +13,10 @@ inline QColor to_qcolor(Colour c) {
     return QColor::fromRgbF(float(c.r), float(c.g), float(c.b), float(c.a));
 }
 
-// A rectangle with the looks' corner radius, antialiased.
-inline void fill_rounded(QPainter& painter, const QRectF& area, Colour colour) {
+// A rectangle with the look's corner radius, antialiased.
+inline void fill_rounded(QPainter& painter, const QRectF& area, Colour colour, const Look& look) {
     QPainterPath shape;
-    shape.addRoundedRect(area, metrics.corner_radius, metrics.corner_radius);
+    shape.addRoundedRect(area, look.metrics.corner_radius, look.metrics.corner_radius);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(shape, to_qcolor(colour));
 }

@@ -5,22 +5,23 @@
 #include <QImageReader>
 #include <QPixmapCache>
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
 
-#include "base/utf8_path.hpp"
-#include "platform/quiet_standard_error.hpp"
-
 namespace yarvo {
+namespace {
 
-BoundedDecode decode_bounded(QIODevice& device, const QByteArray& format,
-                             const SizeRule& size_for) {
+DecodeGuard& decode_guard() {
+    static DecodeGuard guard;
+    return guard;
+}
+
+BoundedDecode decode_unguarded(QIODevice& device, const QByteArray& format,
+                               const SizeRule& size_for) {
     QImageReader reader(&device, format);
     reader.setAutoDetectImageFormat(false);
     reader.setDecideFormatFromContent(false);
-    const QuietStandardError quiet;
     const QSize declared = reader.size();
     const auto size = size_for(declared.isValid() ? std::optional(declared) : std::nullopt);
     if (const auto* refusal = std::get_if<QString>(&size)) {
@@ -37,6 +38,22 @@ BoundedDecode decode_bounded(QIODevice& device, const QByteArray& format,
         return {{}, {}, reader.errorString()};
     }
     return {std::move(picture), {}, {}};
+}
+
+}  // namespace
+
+void set_decode_guard(DecodeGuard guard) {
+    decode_guard() = std::move(guard);
+}
+
+BoundedDecode decode_bounded(QIODevice& device, const QByteArray& format,
+                             const SizeRule& size_for) {
+    if (!decode_guard()) {
+        return decode_unguarded(device, format, size_for);
+    }
+    BoundedDecode decoded;
+    decode_guard()([&] { decoded = decode_unguarded(device, format, size_for); });
+    return decoded;
 }
 
 QImage decode_picture(QIODevice& device, const QByteArray& format, int width) {
@@ -58,7 +75,8 @@ QImage decode_picture(QIODevice& device, const QByteArray& format, int width) {
 }
 
 QPixmap picture_from_file(const std::string& path, double width, double ratio) {
-    const auto file_path = path_of_utf8(path);
+    // As UTF-8 on every system: a plain string is read in Windows' ANSI code page.
+    const std::filesystem::path file_path(std::u8string(path.begin(), path.end()));
     std::error_code error;
     const auto size = std::filesystem::file_size(file_path, error);
     if (error) {
@@ -70,7 +88,7 @@ QPixmap picture_from_file(const std::string& path, double width, double ratio) {
     }
     const int pixels = int(std::lround(width * ratio));
     const QString name = QString::fromUtf8(path.data(), qsizetype(path.size()));
-    const QString key = QStringLiteral("yarvo picture %1 %2 %3 %4")
+    const QString key = QStringLiteral("picture %1 %2 %3 %4")
                             .arg(name)
                             .arg(qulonglong(size))
                             .arg(qlonglong(modified.time_since_epoch().count()))

@@ -23,10 +23,18 @@ struct BoundedDecode {
     QString error;    // the reader's, when it could not decode
 };
 
+// Runs decode, one call into Qt's image decoders. Their warnings go to Qt's
+// message handler (category qt.gui.imageio), but the PNG library writes its
+// errors straight to the standard error stream: a program that keeps that
+// stream for its own messages sets a guard that silences it for the call.
+using DecodeGuard = std::function<void(const std::function<void()>& decode)>;
+// Process-wide, as Qt's message handler is; none by default.
+void set_decode_guard(DecodeGuard guard);
+
 // Reads the header's declared size first; size_for answers with the size to
 // decode at (an invalid size: its own), or with a refusal, so that a huge
-// declared picture is never decoded at all. The decoder follows format alone and its complaints are
-// silenced.
+// declared picture is never decoded at all. The decoder follows format alone,
+// within the decode guard.
 using SizeRule = std::function<std::variant<QSize, QString>(std::optional<QSize> declared)>;
 BoundedDecode decode_bounded(QIODevice& device, const QByteArray& format, const SizeRule& size_for);
 

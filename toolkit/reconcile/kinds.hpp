@@ -51,7 +51,7 @@ struct Entry {
     static constexpr bool modal_layer = false;  // the widget is a layer over the screen
 };
 
-// Made without the context: they paint nothing of the theme's and send nothing.
+// Made without the context: they paint nothing of the look's and send nothing.
 template <class WidgetClass, class AccessibleClass = void>
 struct PlainEntry : Entry<WidgetClass, AccessibleClass> {
     static WidgetClass* make(const WidgetContext&) { return new WidgetClass; }

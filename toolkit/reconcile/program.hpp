@@ -2,24 +2,48 @@
 // toolkit holds the state and never looks inside it.
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "toolkit/element/element.hpp"
 
 namespace yarvo {
 
-// State: the program's one record. Message: what its controls send (their
-// elements' events hold it; an event holding anything else reaches no
-// update). Screen: what of the state makes the screen on view, compared with
-// ==: a press is meant for the screen it landed on.
+// One operation a program must give. It has no empty form, so a Program that
+// leaves one out is a compile error where it is written, not a
+// bad_function_call at the first rebuild.
+template <class Signature>
+class Operation : public std::function<Signature> {
+public:
+    Operation() = delete;
+    template <class Callable>
+    requires std::constructible_from<std::function<Signature>, Callable> Operation(
+        Callable callable)
+        : std::function<Signature>(std::move(callable)) {}
+};
+
+// State: the program's one record, which only update changes.
+//
+// Message: what its controls send, built by Controls<Message>
+// (toolkit/element/controls.hpp), handed to update one at a time, in order.
+//
+// Screen: the key of the screen the state shows, compared with ==. It has two
+// jobs. When an update changes it, the rest of that batch of input is dropped,
+// since those presses were aimed at the screen just left; and the rebuilt
+// window puts the focus on the new screen's first control. A change that keeps
+// the key (a mark, a count, a layer over the screen) keeps the focus where it
+// is. A page number, a step of a wizard or which record is open make good
+// keys; the whole state does not, since every change would look like a new
+// screen.
 template <class State, class Message, class Screen>
 struct Program {
-    std::function<State()> create_state;
-    std::function<void(State&, const Message&)> update;
-    std::function<Element(const State&)> view;
-    std::function<std::string(const State&)> title;
-    std::function<Screen(const State&)> screen;
+    Operation<State()> create_state;
+    Operation<void(State&, const Message&)> update;
+    Operation<Element(const State&)> view;
+    Operation<std::string(const State&)> title;  // the window's
+    Operation<Screen(const State&)> screen;
 };
 
 }  // namespace yarvo

@@ -16,7 +16,7 @@ namespace yarvo {
 class Renderer {
 public:
     // host shows the tree; its layers are the root's, so the screen at the
-    // bottom keeps its widgets when the about panel is laid over it.
+    // bottom keeps its widgets when a layer is laid over it.
     Renderer(StackWidget& host, WidgetContext context);
 
     // Keeps the tree, to compare the next one with.

@@ -1,5 +1,6 @@
 #include "toolkit/reconcile/runner.hpp"
 
+#include <QApplication>
 #include <QVBoxLayout>
 
 #include "toolkit/focus/keyboard_focus.hpp"
@@ -7,17 +8,18 @@
 #include "toolkit/paint/qt_colour.hpp"
 #include "toolkit/reconcile/accessibility.hpp"
 #include "toolkit/reconcile/renderer.hpp"
+#include "toolkit/widgets/qt_palette.hpp"
 #include "toolkit/widgets/stack_widget.hpp"
 
 namespace yarvo {
 
-RunnerBase::RunnerBase(Theme theme) : window_(new QWidget) {
-    QPalette palette = window_->palette();
-    const auto colours = window_colours(theme);
-    palette.setColor(QPalette::Window, to_qcolor(colours.background));
-    palette.setColor(QPalette::Base, to_qcolor(colours.background));
-    palette.setColor(QPalette::WindowText, to_qcolor(colours.text));
+RunnerBase::RunnerBase(const Style& style) : window_(new QWidget) {
+    const Look look = look_of(style);
+    const QPalette palette = qt_palette(look.roles);
     window_->setPalette(palette);
+    // Qt's own menus and dialogs are windows of their own, which take the
+    // application's palette, not their parent's.
+    QApplication::setPalette(palette);
     window_->setAutoFillBackground(true);
 
     auto* layout = new QVBoxLayout(window_.get());
@@ -25,9 +27,9 @@ RunnerBase::RunnerBase(Theme theme) : window_(new QWidget) {
     host_ = new StackWidget;
     layout->addWidget(host_);
     install_accessibility();
-    keyboard_focus_ = new KeyboardFocus(theme, *window_);
+    keyboard_focus_ = new KeyboardFocus(look, *window_);
     renderer_ = std::make_unique<Renderer>(
-        *host_, WidgetContext{theme, [this](const Event& event) { send(event); }});
+        *host_, WidgetContext{look, [this](const Event& event) { send(event); }});
 }
 
 RunnerBase::~RunnerBase() = default;

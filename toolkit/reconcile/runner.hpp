@@ -28,7 +28,7 @@ public:
     QWidget& window() { return *window_; }
 
 protected:
-    explicit RunnerBase(Theme theme);
+    explicit RunnerBase(const Style& style);
 
     // Shows tree in the window; new_screen when it is another screen than the
     // one on view, which moves the focus to its first control.
@@ -52,8 +52,8 @@ private:
 template <class State, class Message, class Screen>
 class Runner final : public RunnerBase {
 public:
-    Runner(Program<State, Message, Screen> program, Theme theme)
-        : RunnerBase(theme), program_(std::move(program)), state_(program_.create_state()) {
+    Runner(Program<State, Message, Screen> program, const Style& style)
+        : RunnerBase(style), program_(std::move(program)), state_(program_.create_state()) {
         rebuild();
     }
 

@@ -1,7 +1,6 @@
 #include "toolkit/style/style.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace yarvo {
@@ -69,14 +68,6 @@ Role role(Colour colour, const Palette& palette) {
 
 }  // namespace
 
-Palette base_palette(Theme theme) {
-    constexpr Colour primary{0.369, 0.486, 0.886};
-    if (theme == Theme::Dark) {
-        return {.background = {0.125, 0.133, 0.145}, .text = {0.9, 0.9, 0.9}, .primary = primary};
-    }
-    return {.background = white, .text = black, .primary = primary};
-}
-
 Colour mix(Colour a, Colour b, double f) {
     f = std::clamp(f, 0.0, 1.0);
     const auto channel = [f](double x, double y) {
@@ -99,10 +90,7 @@ Colour readable_text(Colour role, Colour palette_text) {
     return contrast_ratio(role, white) >= contrast_ratio(role, black) ? white : black;
 }
 
-namespace {
-
-Roles compute_roles(Theme theme) {
-    const Palette p = base_palette(theme);
+Roles derived_roles(const Palette& p) {
     const Colour secondary = mix(p.background, p.text, 0.2);
     return {
         .background_base = role(p.background, p),
@@ -116,17 +104,11 @@ Roles compute_roles(Theme theme) {
     };
 }
 
-}  // namespace
-
-// Every paint asks for the roles, and working them out takes dozens of powers.
-Roles derived_roles(Theme theme) {
-    static const std::array<Roles, 2> roles{compute_roles(Theme::Light),
-                                            compute_roles(Theme::Dark)};
-    return roles[theme == Theme::Dark ? 1 : 0];
+Look look_of(const Style& style) {
+    return {derived_roles(style.palette), style.metrics};
 }
 
-ButtonColours button_colours(Theme theme, ButtonLook look, ButtonState state) {
-    const Roles roles = derived_roles(theme);
+ButtonColours button_colours(const Roles& roles, ButtonLook look, ButtonState state) {
     const bool hovered = state == ButtonState::Hovered;
     if (look == ButtonLook::Primary) {
         return {.fill = hovered ? roles.primary_base.colour : roles.primary_strong.colour,
@@ -136,8 +118,7 @@ ButtonColours button_colours(Theme theme, ButtonLook look, ButtonState state) {
             .label = roles.secondary_base.text};
 }
 
-RadioColours radio_colours(Theme theme, bool hovered) {
-    const Roles roles = derived_roles(theme);
+RadioColours radio_colours(const Roles& roles, bool hovered) {
     constexpr Colour transparent{0, 0, 0, 0};
     return {.circle_fill = hovered ? roles.primary_weak.colour : transparent,
             .border = roles.primary_strong.colour,
@@ -145,42 +126,36 @@ RadioColours radio_colours(Theme theme, bool hovered) {
             .label = roles.background_base.text};
 }
 
-ProgressColours progress_colours(Theme theme) {
-    const Roles roles = derived_roles(theme);
+ProgressColours progress_colours(const Roles& roles) {
     return {.track = roles.background_strong.colour, .fill = roles.primary_strong.colour};
 }
 
-ScrollBarColours scroll_bar_colours(Theme theme, ScrollBarState state) {
-    const Roles roles = derived_roles(theme);
+ScrollBarColours scroll_bar_colours(const Roles& roles, ScrollBarState state) {
     const Colour scroller = state == ScrollBarState::Dragged   ? roles.primary_base.colour
                             : state == ScrollBarState::Hovered ? roles.primary_strong.colour
                                                                : roles.background_strong.colour;
     return {.rail = roles.background_weak.colour, .scroller = scroller};
 }
 
-WindowColours window_colours(Theme theme) {
-    const Role base = derived_roles(theme).background_base;
+WindowColours window_colours(const Roles& roles) {
+    const Role& base = roles.background_base;
     return {.background = base.colour, .text = base.text};
 }
 
-Colour box_fill(Theme theme) {
-    return derived_roles(theme).background_weak.colour;
+Colour box_fill(const Roles& roles) {
+    return roles.background_weak.colour;
 }
 
-Colour focus_ring_colour(Theme theme) {
-    return derived_roles(theme).primary_strong.colour;
+Colour focus_ring_colour(const Roles& roles) {
+    return roles.primary_strong.colour;
 }
 
-Role text_selection(Theme theme) {
-    return derived_roles(theme).primary_weak;
+Role text_selection(const Roles& roles) {
+    return roles.primary_weak;
 }
 
 Colour backdrop_fill() {
     return {0, 0, 0, 0.8};
-}
-
-Theme choose_theme(std::optional<std::uint32_t> preference) {
-    return preference == 0u ? Theme::Dark : Theme::Light;
 }
 
 }  // namespace yarvo

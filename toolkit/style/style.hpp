@@ -1,9 +1,7 @@
-// The look of every kind in one place: light or dark, the colour of each look
-// in each state, and the kinds' own sizes. No Qt.
+// The look of every kind in one place: the rule by which each look's colour
+// in each state derives from a program's palette, and the kinds' sizes. The
+// program hands in its palette and sizes as values (Style). No Qt.
 #pragma once
-
-#include <cstdint>
-#include <optional>
 
 namespace yarvo {
 
@@ -19,15 +17,12 @@ struct Colour {
     friend bool operator==(const Colour&, const Colour&) = default;
 };
 
-enum class Theme { Light, Dark };
-
+// A program's three base colours, from which every look derives.
 struct Palette {
     Colour background;
     Colour text;
     Colour primary;
 };
-
-Palette base_palette(Theme theme);
 
 // Interpolates in linear light; f is clamped to 0..1; alpha 1.
 Colour mix(Colour a, Colour b, double f);
@@ -55,7 +50,7 @@ struct Roles {
     Role secondary_strong;
 };
 
-Roles derived_roles(Theme theme);
+Roles derived_roles(const Palette& palette);
 
 // [SECTION] Looks: what colour a look takes in a state
 
@@ -66,7 +61,7 @@ struct ButtonColours {
     Colour fill;
     Colour label;
 };
-ButtonColours button_colours(Theme theme, ButtonLook look, ButtonState state);
+ButtonColours button_colours(const Roles& roles, ButtonLook look, ButtonState state);
 
 struct RadioColours {
     Colour circle_fill;  // transparent unless hovered
@@ -74,13 +69,13 @@ struct RadioColours {
     Colour dot;  // drawn only when selected
     Colour label;
 };
-RadioColours radio_colours(Theme theme, bool hovered);
+RadioColours radio_colours(const Roles& roles, bool hovered);
 
 struct ProgressColours {
     Colour track;
     Colour fill;
 };
-ProgressColours progress_colours(Theme theme);
+ProgressColours progress_colours(const Roles& roles);
 
 enum class ScrollBarState { Normal, Hovered, Dragged };
 
@@ -88,49 +83,57 @@ struct ScrollBarColours {
     Colour rail;
     Colour scroller;
 };
-ScrollBarColours scroll_bar_colours(Theme theme, ScrollBarState state);
+ScrollBarColours scroll_bar_colours(const Roles& roles, ScrollBarState state);
 
 struct WindowColours {
     Colour background;
     Colour text;  // every text's colour
 };
-WindowColours window_colours(Theme theme);
+WindowColours window_colours(const Roles& roles);
 
-Colour box_fill(Theme theme);
+Colour box_fill(const Roles& roles);
 Colour backdrop_fill();
 
 // The ring around the control that has the keyboard focus.
-Colour focus_ring_colour(Theme theme);
+Colour focus_ring_colour(const Roles& roles);
 // Selected text: its highlight and the text colour on it.
-Role text_selection(Theme theme);
+Role text_selection(const Roles& roles);
 
 // [SECTION] The kinds' sizes, logical pixels
 
+// The toolkit's own defaults; a program gives its own.
 struct Metrics {
-    double default_text_size = 16;  // every text without a size of its own
-    double line_height = 1.3;       // between lines, times the text size
+    double line_height = 1.2;       // between lines, times the text size
     double radio_circle = 16;       // the option circle's diameter
     double radio_dot = 8;           // the mark's diameter inside it
     double radio_gap = 8;           // between the circle and the label
     double radio_border = 1;        // the circle's line
-    double progress_height = 30;    // of the progress bar
-    double scroll_bar_width = 10;   // of the scroll bar's rail
-    double scroller_width = 10;     // of the scroller on the rail
+    double progress_height = 8;     // of the progress bar
+    double scroll_bar_width = 12;   // of the scroll bar's rail
+    double scroller_width = 12;     // of the scroller on the rail
     double scroll_bar_margin = 0;   // between the rail's ends and the scroller's travel
     double shortest_scroller = 20;  // however long the content
-    double reveal_margin = 20;      // kept above and below a control scrolled into view
-    double corner_radius = 2;       // of buttons, bars and the about box
+    double reveal_margin = 16;      // kept above and below a control scrolled into view
+    double corner_radius = 4;       // of buttons, bars and boxes
     double focus_ring_width = 2;    // the focus ring's line
     double focus_ring_gap = 1;      // between the control and its ring
 };
 
-inline constexpr Metrics metrics{};
+// [SECTION] What the program hands in, and what the widgets paint with
 
-// [SECTION] Which theme
+// A program's look, as values: its palette and its sizes.
+struct Style {
+    Palette palette;
+    Metrics metrics;
+};
 
-// The theme for the system's app colour preference, given as a 32-bit number
-// when it is one: dark exactly when that number is 0 (apps use the light theme:
-// no); light when there is no such number.
-Theme choose_theme(std::optional<std::uint32_t> preference);
+// The roles derived from a style's palette, worked out once (each takes
+// dozens of powers, and every paint asks), with its sizes.
+struct Look {
+    Roles roles;
+    Metrics metrics;
+};
+
+Look look_of(const Style& style);
 
 }  // namespace yarvo

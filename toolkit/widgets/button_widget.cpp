@@ -15,7 +15,7 @@ ButtonWidget::ButtonWidget(const WidgetContext& context, QWidget* parent)
 void ButtonWidget::apply(const Button& button) {
     const bool resized = button.label != button_.label || button.padding != button_.padding;
     button_ = button;
-    label_.set(button.label.content, button.label.size);
+    label_.set(button.label.content, button.label.size, context().look.metrics.line_height);
     if (resized) {
         updateGeometry();
     }
@@ -38,9 +38,9 @@ ButtonState ButtonWidget::state() const {
 }
 
 void ButtonWidget::paintEvent(QPaintEvent*) {
-    const auto colours = button_colours(context().theme, button_.look, state());
+    const auto colours = button_colours(context().look.roles, button_.look, state());
     QPainter painter(this);
-    fill_rounded(painter, rect(), colours.fill);
+    fill_rounded(painter, rect(), colours.fill, context().look);
     painter.setPen(to_qcolor(colours.label));
     const auto& p = button_.padding;
     const int label_width = width() - int(p.left + p.right);

@@ -42,7 +42,7 @@ void ContainerWidget::paintEvent(QPaintEvent*) {
         return;
     }
     QPainter painter(this);
-    fill_rounded(painter, rect(), box_fill(context_.theme));
+    fill_rounded(painter, rect(), box_fill(context_.look.roles), context_.look);
 }
 
 }  // namespace yarvo

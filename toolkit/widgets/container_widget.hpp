@@ -1,5 +1,5 @@
 // One child placed within padding, sized and aligned as its element says,
-// plain or on the about box's rounded fill.
+// plain or on the box look's rounded fill.
 #pragma once
 
 #include <QVBoxLayout>

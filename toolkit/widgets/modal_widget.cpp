@@ -56,7 +56,7 @@ void ModalWidget::keyPressEvent(QKeyEvent* event) {
 }
 
 bool ModalWidget::focusNextPrevChild(bool next) {
-    tab_within(*this, next);
+    tab_within(*this, next, context_.look.metrics.reveal_margin);
     return true;
 }
 

@@ -16,8 +16,8 @@ RadioWidget::RadioWidget(const WidgetContext& context, QWidget* parent)
     setSizePolicy(policy);
 }
 
-int RadioWidget::label_offset() {
-    return int(metrics.radio_circle + metrics.radio_gap);
+int RadioWidget::label_offset() const {
+    return int(context().look.metrics.radio_circle + context().look.metrics.radio_gap);
 }
 
 void RadioWidget::apply(const RadioOption& option) {
@@ -25,7 +25,7 @@ void RadioWidget::apply(const RadioOption& option) {
     const bool described = option.description != option_.description;
     const bool marked = option.selected != option_.selected;
     option_ = option;
-    label_.set(option.label, metrics.default_text_size);
+    label_.set(option.label, std::nullopt, context().look.metrics.line_height);
     if (relabelled) {
         updateGeometry();
     }
@@ -66,24 +66,25 @@ QSize RadioWidget::minimumSizeHint() const {
 }
 
 int RadioWidget::heightForWidth(int width) const {
-    return std::max(int(metrics.radio_circle), label_.height_for(width - label_offset()));
+    return std::max(int(context().look.metrics.radio_circle),
+                    label_.height_for(width - label_offset()));
 }
 
 void RadioWidget::paintEvent(QPaintEvent*) {
-    const auto colours = radio_colours(context().theme, hovered());
+    const auto colours = radio_colours(context().look.roles, hovered());
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
 
     // The circle sits level with the middle of the first line.
-    const double diameter = metrics.radio_circle;
+    const double diameter = context().look.metrics.radio_circle;
     const double top = std::max(0.0, (label_.line_height() - diameter) / 2);
-    const double border = metrics.radio_border;
+    const double border = context().look.metrics.radio_border;
     const QRectF circle(border / 2, top + border / 2, diameter - border, diameter - border);
     painter.setPen(QPen(to_qcolor(colours.border), border));
     painter.setBrush(to_qcolor(colours.circle_fill));
     painter.drawEllipse(circle);
     if (option_.selected) {
-        const double dot = metrics.radio_dot;
+        const double dot = context().look.metrics.radio_dot;
         painter.setPen(Qt::NoPen);
         painter.setBrush(to_qcolor(colours.dot));
         painter.drawEllipse(QRectF((diameter - dot) / 2, top + (diameter - dot) / 2, dot, dot));

@@ -26,7 +26,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    static int label_offset();
+    int label_offset() const;
 
     RadioOption option_;
     mutable WrappedText label_;

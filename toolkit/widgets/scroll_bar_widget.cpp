@@ -12,9 +12,17 @@
 namespace yarvo {
 namespace {
 
+// The look of the bar being styled; the toolkit's defaults where Qt asks
+// without one.
+const Look& look_of(const QWidget* widget) {
+    static const Look fallback{};
+    const auto* bar = qobject_cast<const ScrollBarWidget*>(widget);
+    return bar ? bar->look() : fallback;
+}
+
 // The scroller on the rail: at least shortest_scroller long, as long as the
 // page is of the whole, placed by the value along its travel.
-QRectF scroller_rect(const QStyleOptionSlider& bar) {
+QRectF scroller_rect(const QStyleOptionSlider& bar, const Metrics& metrics) {
     const QRectF rail = bar.rect;
     const double track = rail.height() - 2 * metrics.scroll_bar_margin;
     const double span = double(bar.maximum - bar.minimum) + bar.pageStep;
@@ -36,10 +44,11 @@ QRectF scroller_rect(const QStyleOptionSlider& bar) {
 // scroll commands (Qt's is in English and in no look of ours).
 class ScrollBarStyle : public QProxyStyle {
 public:
-    ScrollBarStyle(Theme theme, QObject* owner) : theme_(theme) { setParent(owner); }
+    explicit ScrollBarStyle(QObject* owner) { setParent(owner); }
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option,
                     const QWidget* widget) const override {
+        const Metrics& metrics = look_of(widget).metrics;
         switch (metric) {
             case PM_ScrollBarExtent:
                 return int(metrics.scroll_bar_width);
@@ -71,8 +80,9 @@ public:
         if (control != CC_ScrollBar || !bar) {
             return QProxyStyle::subControlRect(control, option, part, widget);
         }
+        const Metrics& metrics = look_of(widget).metrics;
         const QRect rail = bar->rect;
-        const QRect scroller = scroller_rect(*bar).toAlignedRect() & rail;
+        const QRect scroller = scroller_rect(*bar, metrics).toAlignedRect() & rail;
         switch (part) {
             case SC_ScrollBarGroove:
                 return rail.adjusted(0, int(metrics.scroll_bar_margin), 0,
@@ -101,33 +111,31 @@ public:
                            : bar->state.testFlags(State_MouseOver | State_Enabled)
                                ? ScrollBarState::Hovered
                                : ScrollBarState::Normal;
-        const auto colours = scroll_bar_colours(theme_, state);
-        fill_rounded(*painter, bar->rect, colours.rail);
-        fill_rounded(*painter, scroller_rect(*bar), colours.scroller);
+        const Look& look = look_of(widget);
+        const auto colours = scroll_bar_colours(look.roles, state);
+        fill_rounded(*painter, bar->rect, colours.rail, look);
+        fill_rounded(*painter, scroller_rect(*bar, look.metrics), colours.scroller, look);
     }
-
-private:
-    Theme theme_;
 };
 
-// One style a theme for every bar, alive as long as the application.
-QStyle* style_for(Theme theme) {
-    static ScrollBarStyle* const light = new ScrollBarStyle(Theme::Light, qApp);
-    static ScrollBarStyle* const dark = new ScrollBarStyle(Theme::Dark, qApp);
-    return theme == Theme::Light ? light : dark;
+// One style for every bar, alive as long as the application; each bar's look
+// is its own.
+QStyle* bar_style() {
+    static ScrollBarStyle* const style = new ScrollBarStyle(qApp);
+    return style;
 }
 
 }  // namespace
 
 ScrollBarWidget::ScrollBarWidget(const WidgetContext& context, QWidget* parent)
-    : QScrollBar(Qt::Vertical, parent) {
-    setStyle(style_for(context.theme));
+    : QScrollBar(Qt::Vertical, parent), look_(context.look) {
+    setStyle(bar_style());
     // Lit by the pointer (State_MouseOver in its style option).
     setAttribute(Qt::WA_Hover);
     // QScrollBar calls itself opaque, and only some styles (Fusion) undo that;
     // the rounded rail leaves its corners to the background beneath.
     setAttribute(Qt::WA_OpaquePaintEvent, false);
-    setFixedWidth(int(metrics.scroll_bar_width));
+    setFixedWidth(int(look_.metrics.scroll_bar_width));
 }
 
 // The whole bar lights as the pointer comes and goes; Qt repaints only the

@@ -1,4 +1,4 @@
-// The styled 10-wide vertical scroll bar: a rounded rail and scroller, lit
+// The styled vertical scroll bar: a rounded rail and scroller, lit
 // while hovered or dragged. Qt's QScrollBar does the rest (paging, dragging,
 // steps); a proxy style gives it our geometry and paints it.
 #pragma once
@@ -15,8 +15,13 @@ class ScrollBarWidget : public QScrollBar {
 public:
     ScrollBarWidget(const WidgetContext& context, QWidget* parent = nullptr);
 
+    const Look& look() const { return look_; }
+
 protected:
     bool event(QEvent* event) override;
+
+private:
+    Look look_;
 };
 
 }  // namespace yarvo

@@ -24,7 +24,7 @@ ScrollWidget::ScrollWidget(const WidgetContext& context, QWidget* parent)
     layout->addStretch(1);
     layout->addStretch(1);
     setWidget(holder_);
-    // setWidget turns the fill on; what lies behind (window, about box) shows through.
+    // setWidget turns the fill on; what lies behind (the window, a box) shows through.
     holder_->setAutoFillBackground(false);
 }
 

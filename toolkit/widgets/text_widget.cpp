@@ -31,7 +31,7 @@ void TextWidget::apply(const Text& text) {
     }
     const bool renamed = text_ && text_->content != text.content;
     text_ = text;
-    wrapped_.set(text.content, text.size);
+    wrapped_.set(text.content, text.size, context_.look.metrics.line_height);
     anchor_ = cursor_ = 0;
     set_focusable(*this, text.selectable ? Focusable::ByClick : Focusable::Never);
     if (text.selectable) {
@@ -62,10 +62,10 @@ int TextWidget::heightForWidth(int width) const {
 
 void TextWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.setPen(to_qcolor(window_colours(context_.theme).text));
-    // A profile runs far past the window: only the lines in view are drawn.
+    painter.setPen(to_qcolor(window_colours(context_.look.roles).text));
+    // A long text runs far past the window: only the lines in view are drawn.
     wrapped_.draw(painter, QPointF(0, 0), width(), event->rect(), selection(),
-                  text_selection(context_.theme));
+                  text_selection(context_.look.roles));
 }
 
 TextRange TextWidget::selection() const {

@@ -1,4 +1,4 @@
-// What every widget needs besides its element: the theme it paints in and
+// What every widget needs besides its element: the look it paints in and
 // where it sends the events its element carries.
 #pragma once
 
@@ -12,7 +12,7 @@ namespace yarvo {
 using EventSink = std::function<void(const Event&)>;
 
 struct WidgetContext {
-    Theme theme = Theme::Light;
+    Look look;
     EventSink send;
 };
 

@@ -1,6 +1,7 @@
 #include "toolkit/widgets/wrapped_text.hpp"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QTextBoundaryFinder>
 #include <QTextCharFormat>
@@ -11,16 +12,21 @@
 
 namespace yarvo {
 
-void WrappedText::set(const std::string& content, double size) {
+void WrappedText::set(const std::string& content, std::optional<double> size, double line_height) {
     const auto text = QString::fromStdString(content);
-    if (text == content_ && size == size_ && !paragraphs_.empty()) {
+    QFont font = QApplication::font();
+    const double pixels =
+        size ? *size
+             : double(font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize());
+    if (text == content_ && pixels == size_ && line_height == line_height_ &&
+        !paragraphs_.empty()) {
         return;
     }
     content_ = text;
-    size_ = size;
+    size_ = pixels;
+    line_height_ = line_height;
     paragraphs_.clear();
-    QFont font = QApplication::font();
-    font.setPixelSize(int(std::lround(size)));
+    font.setPixelSize(int(std::lround(pixels)));
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     // Each line break starts a paragraph; an empty one is an empty line.

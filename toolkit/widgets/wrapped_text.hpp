@@ -1,11 +1,12 @@
-// The laid-out lines of one text at one width, lines 1.3 × size apart: the
-// text widget's, the button's and the option's labels.
+// The laid-out lines of one text at one width, lines the line height × size
+// apart: the text widget's, the button's and the option's labels.
 #pragma once
 
 #include <QPainter>
 #include <QString>
 #include <QTextLayout>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,9 @@ struct TextRange {
 
 class WrappedText {
 public:
-    void set(const std::string& content, double size);
-    double line_height() const { return size_ * metrics.line_height; }
+    // size none: the application font's; line_height times the size.
+    void set(const std::string& content, std::optional<double> size, double line_height);
+    double line_height() const { return size_ * line_height_; }
 
     // Height of the text wrapped at width.
     int height_for(int width);
@@ -45,7 +47,7 @@ public:
 private:
     // A layout pass asks for the height at the natural width and at the width
     // given, again and again: a long text laid out anew for each answer is
-    // what made a rebuild of a long report slow.
+    // what made a rebuild around a long text slow.
     struct LineCount {
         int width = 0;
         int lines = 0;
@@ -64,7 +66,8 @@ private:
     void layout_at(int width);
 
     QString content_;
-    double size_ = metrics.default_text_size;
+    double size_ = 0;
+    double line_height_ = 1;
     std::vector<std::unique_ptr<QTextLayout>> paragraphs_;
     int laid_out_width_ = -1;
     int line_count_ = 0;

@@ -6,6 +6,7 @@
 
 #include "base/utf8_path.hpp"
 #include "testflow/test_state.hpp"
+#include "ui/screens.hpp"
 
 namespace yarvo {
 namespace {
@@ -64,7 +65,7 @@ TEST(AboutPanel, BoxHoldsItsRowsAndTexts) {
     ASSERT_EQ(ok.size(), 3u);
     EXPECT_EQ(ok[1].as<Button>().label.content, "确定");
     EXPECT_EQ(ok[1].as<Button>().look, ButtonLook::Primary);
-    EXPECT_EQ(ok[1].as<Button>().event, TestEvent{CloseAbout{}});
+    EXPECT_EQ(ok[1].as<Button>().event, controls.event(CloseAbout{}));
 }
 
 TEST(AboutPanel, LayersPutTheBoxInAModalOverTheScreen) {
@@ -73,7 +74,7 @@ TEST(AboutPanel, LayersPutTheBoxInAModalOverTheScreen) {
     ASSERT_EQ(stack.layers.size(), 2u);
     EXPECT_EQ(stack.layers[0], screen);
     const auto& modal = stack.layers[1].as<Modal>();
-    EXPECT_EQ(modal.dismiss, TestEvent{CloseAbout{}});
+    EXPECT_EQ(modal.dismiss, controls.event(CloseAbout{}));
     EXPECT_EQ(modal.margin, Padding::all(20)) << "the box keeps clear of the window's edges";
     EXPECT_EQ(*modal.box, about_box("p"));
 }

@@ -48,8 +48,8 @@ TEST_P(ReportScreen, ShowsTheThreeTextsThenOnlyAbout) {
     EXPECT_EQ(parts.progress, nullptr);
     EXPECT_EQ(parts.content->children,
               (std::vector<Element>{selectable_heading(state.report.type_titles_text),
-                                    selectable_text(state.report.temperament_text, 16),
-                                    selectable_text(state.report.profile_text, 16)}));
+                                    selectable_text(state.report.temperament_text),
+                                    selectable_text(state.report.profile_text)}));
     EXPECT_EQ(parts.content->layout.align, Alignment::Start);
     EXPECT_EQ(parts.content->layout.width, Length::fit());
     EXPECT_EQ(parts.content->layout.spacing, 20);
@@ -58,7 +58,7 @@ TEST_P(ReportScreen, ShowsTheThreeTextsThenOnlyAbout) {
               GetParam().title_lines);
     EXPECT_EQ(row_outline(*parts.navigation), "|");
     EXPECT_EQ(row_outline(*parts.about), "|关于|");
-    EXPECT_EQ(parts.about->children[1].as<Button>().event, TestEvent{OpenAbout{}});
+    EXPECT_EQ(parts.about->children[1].as<Button>().event, controls.event(OpenAbout{}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Candidates, ReportScreen,

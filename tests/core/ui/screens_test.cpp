@@ -51,21 +51,20 @@ std::vector<ShownOption> a_then_b(const Question& q, std::optional<AnswerValue> 
 TEST(QuestionScreen, FirstQuestionTree) {
     const auto state = seeded_state();
     const auto& q = state.questions[0];
-    Button about = labelled_button("关于");
+    Button about = labelled_button("关于", OpenAbout{});
     about.look = ButtonLook::Secondary;
-    about.event = TestEvent{OpenAbout{}};
     const Element expected = Container{
         .child = Scrollable{Container{
             .child = column(
                 {
                     column({heading("第1-91道测试题", 50), text(q.stem),
-                            column({RadioOption{q.option_b, false, TestEvent{OptionChosen{0}},
-                                                "第1-91道测试题，" + q.stem},
-                                    RadioOption{q.option_a, false, TestEvent{OptionChosen{1}},
-                                                "第1-91道测试题，" + q.stem}},
+                            column({controls.option(q.option_b, false, OptionChosen{0},
+                                                    "第1-91道测试题，" + q.stem),
+                                    controls.option(q.option_a, false, OptionChosen{1},
+                                                    "第1-91道测试题，" + q.stem)},
                                    {.spacing = 20})},
                            {.spacing = 20, .align = Alignment::Center, .width = Length::fill()}),
-                    ProgressBar{.minimum = 0, .maximum = 91, .value = 0, .height = 30},
+                    ProgressBar{.minimum = 0, .maximum = 91, .value = 0},
                     row({space()}, {.width = Length::fill()}),
                     row({space(), about, space()}, {.width = Length::fill()}),
                 },
@@ -84,10 +83,11 @@ TEST(QuestionScreen, FirstQuestionTree) {
 }
 
 TEST(QuestionScreen, LabelledButtonIsPrimaryWithItsPadding) {
-    const auto button = labelled_button("确定");
-    EXPECT_EQ(button.label, text("确定", 16));
+    const auto button = labelled_button("确定", CloseAbout{});
+    EXPECT_EQ(button.label, text("确定")) << "at the default size";
     EXPECT_EQ(button.padding, (Padding{12, 24, 12, 24}));
     EXPECT_EQ(button.look, ButtonLook::Primary);
+    EXPECT_EQ(button.event, controls.event(CloseAbout{}));
 }
 
 TEST(QuestionScreen, SecondQuestionShowsBackAndOptionAFirst) {
@@ -98,7 +98,7 @@ TEST(QuestionScreen, SecondQuestionShowsBackAndOptionAFirst) {
     EXPECT_EQ(shown_options(*parts.content), a_then_b(state.questions[1], std::nullopt));
     EXPECT_EQ(row_outline(*parts.navigation), "返回|");
     EXPECT_EQ(parts.navigation->children[0].as<Button>().look, ButtonLook::Secondary);
-    EXPECT_EQ(parts.navigation->children[0].as<Button>().event, TestEvent{PreviousQuestion{}});
+    EXPECT_EQ(parts.navigation->children[0].as<Button>().event, controls.event(PreviousQuestion{}));
     EXPECT_EQ(row_outline(*parts.about), "||");
     EXPECT_EQ(parts.progress->value, 1);
 }

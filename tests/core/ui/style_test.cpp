@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include "ui/theme.hpp"
+
 namespace yarvo {
 namespace {
 
@@ -45,8 +47,8 @@ constexpr RoleRow role_rows[] = {
 };
 
 TEST(Style, DerivedRolesMatchTheTableInBothThemes) {
-    const Roles light = derived_roles(Theme::Light);
-    const Roles dark = derived_roles(Theme::Dark);
+    const Roles light = theme_roles(Theme::Light);
+    const Roles dark = theme_roles(Theme::Dark);
     for (const auto& row : role_rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(hex((light.*row.role).colour), row.light);
@@ -61,7 +63,7 @@ TEST(Style, DerivedRolesMatchTheTableInBothThemes) {
 TEST(Style, ReadableTextKeepsThePaletteTextAtContrastSevenOrMore) {
     const Palette dark = base_palette(Theme::Dark);
     EXPECT_EQ(readable_text(dark.background, dark.text), dark.text);
-    EXPECT_EQ(window_colours(Theme::Dark).text, dark.text);
+    EXPECT_EQ(window_colours(theme_roles(Theme::Dark)).text, dark.text);
     EXPECT_EQ(readable_text({0.29, 0.29, 0.29}, dark.text), dark.text);
     EXPECT_EQ(readable_text({0.30, 0.30, 0.30}, dark.text), (Colour{1, 1, 1}));
 }
@@ -128,7 +130,7 @@ TEST(Style, ButtonLooksInTheirStates) {
         {Theme::Dark, ButtonLook::Secondary, ButtonState::Pressed, "#727373", "#FFFFFF"},
     };
     for (const auto& row : rows) {
-        const auto colours = button_colours(row.theme, row.look, row.state);
+        const auto colours = button_colours(theme_roles(row.theme), row.look, row.state);
         SCOPED_TRACE(testing::Message()
                      << "theme " << static_cast<int>(row.theme) << " look "
                      << static_cast<int>(row.look) << " state " << static_cast<int>(row.state));
@@ -152,22 +154,22 @@ TEST(Style, OtherLooksInTheirStates) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.window);
-        EXPECT_EQ(hex(window_colours(row.theme).background), row.window);
-        EXPECT_EQ(hex(window_colours(row.theme).text), row.text);
+        EXPECT_EQ(hex(window_colours(theme_roles(row.theme)).background), row.window);
+        EXPECT_EQ(hex(window_colours(theme_roles(row.theme)).text), row.text);
 
         for (const bool hovered : {false, true}) {
-            const auto radio = radio_colours(row.theme, hovered);
+            const auto radio = radio_colours(theme_roles(row.theme), hovered);
             EXPECT_EQ(hex(radio.circle_fill), hovered ? row.radio_hovered_fill : "#00000000");
             EXPECT_EQ(hex(radio.border), "#3359DA");
             EXPECT_EQ(hex(radio.dot), "#3359DA");
-            EXPECT_EQ(radio.label, window_colours(row.theme).text);
+            EXPECT_EQ(radio.label, window_colours(theme_roles(row.theme)).text);
         }
 
-        EXPECT_EQ(hex(progress_colours(row.theme).track), row.progress_track);
-        EXPECT_EQ(hex(progress_colours(row.theme).fill), "#3359DA");
+        EXPECT_EQ(hex(progress_colours(theme_roles(row.theme)).track), row.progress_track);
+        EXPECT_EQ(hex(progress_colours(theme_roles(row.theme)).fill), "#3359DA");
 
         const auto scroll = [&](ScrollBarState state) {
-            return scroll_bar_colours(row.theme, state);
+            return scroll_bar_colours(theme_roles(row.theme), state);
         };
         EXPECT_EQ(hex(scroll(ScrollBarState::Normal).rail), row.rail);
         EXPECT_EQ(hex(scroll(ScrollBarState::Dragged).rail), row.rail);
@@ -175,23 +177,9 @@ TEST(Style, OtherLooksInTheirStates) {
         EXPECT_EQ(hex(scroll(ScrollBarState::Hovered).scroller), "#3359DA");
         EXPECT_EQ(hex(scroll(ScrollBarState::Dragged).scroller), "#5E7CE2");
 
-        EXPECT_EQ(hex(box_fill(row.theme)), row.box);
+        EXPECT_EQ(hex(box_fill(theme_roles(row.theme))), row.box);
     }
     EXPECT_EQ(hex(backdrop_fill()), "#000000CC");
-}
-
-// No number: the preference is missing, of another type or unreadable.
-TEST(Style, ChooseThemeIsDarkOnlyForTheNumberZero) {
-    const struct {
-        std::optional<std::uint32_t> preference;
-        Theme expected;
-    } rows[] = {
-        {std::nullopt, Theme::Light}, {0u, Theme::Dark},           {1u, Theme::Light},
-        {2u, Theme::Light},           {0xFFFFFFFFu, Theme::Light},
-    };
-    for (const auto& row : rows) {
-        EXPECT_EQ(choose_theme(row.preference), row.expected) << row.preference.value_or(99);
-    }
 }
 
 }  // namespace

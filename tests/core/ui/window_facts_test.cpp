@@ -11,6 +11,7 @@
 
 #include "testflow/test_state.hpp"
 #include "toolkit/style/style.hpp"
+#include "ui/theme.hpp"
 
 namespace yarvo {
 namespace {
@@ -45,8 +46,8 @@ TEST(WindowFacts, HoldTheFirstTitleAndTheStylesColours) {
     };
     EXPECT_EQ(fact("first_title"), window_title(create_test_state()));
 
-    const Roles light = derived_roles(Theme::Light);
-    const Roles dark = derived_roles(Theme::Dark);
+    const Roles light = theme_roles(Theme::Light);
+    const Roles dark = theme_roles(Theme::Dark);
     const struct {
         const char* name;
         Colour colour;
