@@ -4,136 +4,141 @@ namespace yarvo {
 
 // clang-format off
 
-// Facets: thinking aloud, where ideas come from, sharing good news at once
-// against savouring it alone, writing against talking, keeping in touch, a
-// film, lunch, shopping, exercise and free time alone or with others, the own
-// room against the living room, a quiet against a crowded festival, a quiet
-// against a lively workplace, days alone, starting talk when it lags. Each E
-// option is one an outgoing person picks gladly, not the costlier of two; both
-// sides are framed as enjoyment, so that tiredness, modesty or the need to
-// concentrate decides none of them.
+// Facets: meeting strangers, new contacts and an old classmate in the street,
+// thinking aloud against thinking first, sharing good and bad
+// moods, how much shows at a match or in telling a story, a taxi driver's
+// chat, staying in touch and looking up acquaintances, writing or calling, a
+// day off at home or out, a quiet or a lively restaurant, learning a tool by
+// asking, after a party, taking the floor in a meeting, and three items that
+// set being alone against being with others (lunch, days alone, the
+// workplace). Each E option is an everyday pleasure people own to gladly:
+// a day out, a call with a friend, a greeting on WeChat, cheering at a match;
+// none is the costlier or the politer of the two.
 // option_a: I side, option_b: E side.
 const BlockRows<0> extraversion_rows{{
     {"需要和陌生人交流的场合中，你通常是：", "保持沉默，尽量少说话，需要时间来适应和放松。", "感到自在，并迅速融入对话。"},
-    {"下面两种氛围，哪一种更让你舒服：", "清静", "热闹"},
+    {"在街上碰到好久没见的老同学，你多半：", "笑着打个招呼，寒暄两句。", "停下来聊一阵，问问他近况。"},
     {"拿不定主意的时候，你更常：", "自己在心里来回掂量，慢慢就有数了。", "找人聊一聊，聊着聊着就有数了。"},
-    {"锻炼身体，你更喜欢：", "一个人跑跑步、练一练，自在。", "约上朋友一起，打打球、爬爬山。"},
-    {"看一场想看的电影，你更喜欢：", "一个人去，想看就看，不用迁就谁。", "约上朋友，看完还能一起聊聊。"},
-    {"逛街买东西，你更喜欢：", "一个人去，自己拿主意。", "拉上个伴，边逛边聊。"},
+    {"和朋友出去吃饭，你更喜欢哪种馆子：", "安安静静、坐着好说话的。", "热热闹闹、有烟火气的。"},
+    {"要上手一个没用过的软件，你多半：", "自己找教程看，慢慢摸索。", "找个会用的人，边问边学。"},
+    {"心里有点不痛快的时候，你多半：", "自己想一想，慢慢就消化了。", "找个人说一说，说出来就舒服了。"},
     {"午饭你更喜欢怎么吃：", "一个人吃，清清静静。", "和同事一起，边吃边聊。"},
-    {"在家的时候，你更常待在：", "自己的房间里，做自己的事。", "客厅里，跟家里人一起。"},
+    {"难得休息一天，你多半：", "在家待着，一点不觉得闷。", "总想出门转转，在家待不住。"},
     {"遇到一件高兴的事，你多半：", "自己先乐一乐，不急着跟人说。", "马上就想告诉别人，一起高兴。"},
     {"有件事要和朋友商量，你更愿意：", "发文字，想好了再发。", "打个电话，直接聊。"},
-    {"下面两个词，哪一个更贴近你：", "含蓄", "开朗"},
+    {"看球或者看演出，到了精彩的地方，你多半：", "心里叫好，脸上不怎么显。", "跟着喊出来，使劲鼓掌。"},
     {"你更习惯怎样和朋友保持联系：", "各忙各的，有事了再找。", "看到好玩的就发给他，时不时聊两句。"},
-    {"过年过节，你更喜欢：", "就家里几口人，安安静静地过。", "一大家子聚在一起，热热闹闹。"},
-    {"你的新点子，多半是：", "一个人静下来琢磨时想到的。", "跟人聊天时聊出来的。"},
-    {"觉得无聊的时候，你更想：", "找本书或找部片子，自己待着。", "找人聊聊天，或者出门找点事做。"},
+    {"在微信上刚加了一个新认识的人，你多半：", "先放着，有事了再聊。", "先打个招呼，随便聊上两句。"},
+    {"跟人讲一件好笑的事，你多半：", "平平淡淡地讲，笑点自己会出来。", "连说带比画，讲得绘声绘色。"},
+    {"打车的时候，司机师傅挺爱聊天，你多半：", "客气地应几句，自己看看窗外。", "挺乐意陪他聊，聊着聊着就到了。"},
     {"下面两个词，哪一个更贴近你：", "沉静", "健谈"},
     {"连着几天都是一个人在家做事，你会觉得：", "挺自在，没人打扰，做事反而顺手。", "有点闷，想找人见见面、说说话。"},
-    {"一桌人突然冷场了，你多半：", "等别人开口，自己不着急。", "找个话题，把气氛带起来。"},
+    {"一场玩得很开心的聚会散了，你多半：", "挺尽兴，但回家想一个人安静待会儿。", "还挺兴奋，回去路上还在跟人聊。"},
     {"如果可以选，你更喜欢哪种工作环境：", "各忙各的，安安静静。", "大家有说有笑，常一起商量。"},
     {"大家一起商量事情时，你多半：", "大多听着，轮到自己才说。", "有想法就说出来，大家一起碰一碰。"},
-    {"闲下来的时候，你更喜欢哪种消遣：", "一个人就能做的，看书、追剧、打游戏。", "约上朋友，吃个饭、逛一逛、打打牌。"},
+    {"去一个有几个熟人的城市出差或者玩，你多半：", "办完自己的事，自己转一转就回。", "跟那边的熟人约一约，见个面。"},
 }};
 
-// Facets: concrete against abstract, tried against possible, present against
-// anticipated (a building site, an empty room, a plan, one's future), details
-// against the gist or the point (an article, the news, a museum, a trip),
-// exact steps against a landmark, a recipe followed against cooked by feel,
-// learning from examples against the outline first, a story read against made
-// up, playing with a hypothesis, trusting a hunch, analogies, the mind's
-// wandering. The S options are not the only grown-up answers: each N option is
-// a habit people own to without shame.
+// Facets: the present against what could be (an empty room, plans, a drama's
+// ending), details against the overall impression in memory (a trip, a new
+// acquaintance, an old film), concrete against abstract (videos, clouds, a
+// landscape photo), details against gist (a museum, instructions), literal
+// against figurative (analogies, a vague post, an advert's slogan), noticing
+// a stranger or a restaurant, experience against working it out, recipes,
+// learning order, taste in art.
+// Each N option is a habit people own to without shame (guessing about a
+// stranger, picturing another ending), not the schoolroom answer.
 // option_a: S side, option_b: N side.
 const BlockRows<1> sensing_rows{{
     {"当你在回家的路上看到了一家新开业的店时，你会想：", "哦哦，新开了一家店啊。", "哇！是XX店----XX还是前面一家好----第一次去吃的时候超开心----欸，对立欸我还拿了他家的优惠券去哪儿呢----是不是和衣服一起洗了----下次再去吃吃看，嘿嘿。"},
     {"朋友问“要是中了五百万你干什么”，你多半：", "随口说两句，笑一笑就过去了。", "顺着想下去，买房、旅游、换工作，想个遍。"},
     {"过了一阵子再想起一次出去玩，你记得更清楚的是：", "去了哪儿、吃了什么、住在哪儿。", "那几天留下的整体印象。"},
-    {"给别人指路时，你更习惯说：", "“第二个红绿灯右转，再走一百米。”", "“就在大商场后面，往那边走就是。”"},
+    {"认识一个新朋友，过后你更记得住的是：", "他长什么样、说过哪些话。", "他给人的感觉，是个什么样的人。"},
     {"跟人说一件事时，你爱打比方吗：", "不太爱，有什么说什么。", "挺爱，打个比方就说明白了。"},
-    {"逛博物馆时，你多半：", "挑感兴趣的，看看旁边的说明。", "看个大概，想想那时候的人怎么过日子。"},
+    {"逛博物馆时，你多半：", "一件件细看，看看旁边的说明。", "边看边想，那时候的人怎么过日子。"},
     {"抬头看见天上一大片云，你多半会想：", "看样子是不是要下雨了。", "它看着像个什么东西。"},
     {"和别人聊起以后的打算时，你更常说的是：", "明年具体要做成哪几件事。", "几年后想过上的一种生活。"},
-    {"下面两种说法，哪一种更像你：", "我更信看得见、摸得着的东西。", "我常常从一件事想到很多别的事。"},
-    {"读一篇文章时，你更容易留意到：", "文中具体的数字、事例和细节。", "作者真正想说却没明说的意思。"},
-    {"听别人讲一个新计划时，你最先想到的是：", "具体从哪一步做起。", "做成了会是什么样子。"},
+    {"没事的时候，你更爱琢磨：", "手头的事怎么做得更顺手。", "一件事为什么会是这个样子。"},
+    {"一部电视剧看到大结局，你多半：", "看完就完了，结局就是结局。", "忍不住想，要是换个结局会怎样。"},
+    {"路上看到一个人穿得挺特别，你多半：", "多看两眼，看看他穿的是啥。", "猜猜他是干什么的、要去哪儿。"},
     {"你更喜欢和哪种人聊天：", "讲的都是实在事儿的人。", "脑子里总有新奇想法的人。"},
-    {"学一样新东西时，你更喜欢：", "从具体的例子学起，一步一步来。", "先弄明白大概是怎么回事，再学细的。"},
-    {"一件事做过很多遍以后，你多半：", "越做越顺手，照老样子做就很好。", "做熟了，总想找个更省事的新办法。"},
+    {"学一样新东西时，你更喜欢：", "从例子学起，照着做，一步一步来。", "先弄明白大概是怎么回事，再学细的。"},
+    {"看到一张好看的风景照，你多半先想：", "这是哪儿，从这儿过去远不远。", "要是站在那儿，会是什么感觉。"},
     {"第一次走进一间空屋子（比如刚租下的房），你脑子里先出来的是：", "它有多大、朝哪边、还缺些什么。", "收拾好以后，它可能是什么样子。"},
-    {"给小孩讲故事，你更愿意：", "照着故事书讲。", "边讲边编，想到哪儿讲到哪儿。"},
-    {"别人称赞你时，你更喜欢听到：", "“你真踏实，做事细致又可靠。”", "“你真有创意，总能想到别人想不到的。”"},
+    {"刷视频时，你更爱看：", "做饭、装修这种学了就能用的。", "讲宇宙、讲历史这种开脑洞的。"},
+    {"一部好久以前看过的电影，现在你还记得的多是：", "里面讲了什么事，谁最后怎么样了。", "看的时候心里是什么滋味。"},
     {"照着菜谱做一道新菜，你多半：", "步骤和分量，大体都照着菜谱来。", "看个大概做法，剩下的凭感觉发挥。"},
     {"你更喜欢___的艺术：", "贴近现实", "充满想象"},
     {"你更喜欢：", "处理具体实际的事情。", "想象未来的各种可能。"},
-    {"做决定前收集信息时，你更看重：", "已经发生的事实和数据。", "大的趋势，以后会怎样变。"},
-    {"对“第六感”这种说法，你觉得：", "不太当真，还是看实际情况。", "有时候挺准，会留个心。"},
+    {"养花、做菜这种事，你更信：", "过来人的经验，人家怎么做就怎么做。", "弄懂里头的道理，再自己琢磨着来。"},
+    {"看到一句广告词“把春天带回家”，你先想到的是：", "这到底是卖什么的。", "这话挺有画面感。"},
     {"下面两个词，哪一个更贴近你：", "注重细节", "把握全局"},
-    {"看一条社会新闻，你更想知道的是：", "具体经过，谁做了什么。", "这事背后说明了什么问题。"},
-    {"路过一片正在施工的工地，你多半会想：", "这儿在盖什么，什么时候能盖好。", "盖好以后，这一片会变成什么样。"},
-    {"一个人散步或发呆时，你脑子里更多的是：", "刚才做过的事、待会儿要办的事。", "一个念头接着一个念头，越想越远。"},
+    {"请别人帮你做一件事，你多半：", "说清楚怎么做，第一步、第二步。", "说清楚要什么效果，怎么做让他看着办。"},
+    {"朋友发了条朋友圈，只写了一句“今天风好大”，你第一反应是：", "哦，今天风是挺大。", "这话后面好像还有话。"},
+    {"走进一家没去过的餐馆，你先注意到的是：", "店面多大、桌椅怎么摆、菜单上有什么。", "这家店整体是个什么感觉、什么调调。"},
 }};
 
-// Facets: criteria for decisions, feedback given and taken, fairness against
-// mercy, one standard for all against each person's situation, a loan, a
-// complaint to a shop, an elder's impractical purchase, someone scolded online,
-// what convinces, what one can't stand in others, the reason one gives, sharing
-// credit, overall gain against the people affected, a story's logic against its
-// people.
+// Facets: criteria for decisions, feedback given and taken, judging a
+// decision or a crowd's anger, truth against harmony in a meeting or a shop,
+// helping a friend or lending money, fairness against mercy (a rule, shared
+// credit), the gain against the people affected, what convinces, a story's
+// logic against its people, questioning an argument, a relative's purchase.
+// Both sides are decent conduct: the F option is kindness, not weakness, and
+// the T option is candour, not coldness.
 // option_a: T side, option_b: F side.
 const BlockRows<2> thinking_rows{{
     {"当你需要在工作或学习中与他人合作时，你更希望有：", "说话直接但逻辑性强、理性思考的组员。", "温柔体贴、能照顾他人情绪的组员。"},
     {"有个办法最讲得通，只是会让身边某个人不太痛快，你多半：", "还是用这个办法，道理在这儿。", "换个办法，哪怕要多费不少事。"},
-    {"下面两个词，哪一个更贴近你：", "讲理", "重情"},
-    {"讨论一件公共的事（比如一条老街要不要拆了重建）时，你首先想到的是：", "整体算下来，利大还是弊大。", "住在那儿的人会怎么样。"},
+    {"带一个新人，他同样的错犯了好几次，你多半：", "严肃地跟他说清楚，哪儿不行、该怎么改。", "耐着性子再教一遍，多给他点鼓励。"},
+    {"讨论一件公共的事（比如一条老街要不要拆了重建）时，你首先想到的是：", "算下来，利大还是弊大。", "住在那儿的人会怎么样。"},
     {"评价别人做的一个决定时，你更看重：", "这个决定本身合不合理。", "他做决定时的出发点和难处。"},
-    {"团队讨论中大家意见相持不下时，你更在意：", "弄清哪个方案真正站得住脚。", "别让争论伤了彼此的和气。"},
-    {"下面两个词，哪一个更贴近你：", "就事论事", "将心比心"},
+    {"开会时大家争来争去定不下来，你更在意：", "弄清哪个方案真正站得住脚。", "别让争论伤了彼此的和气。"},
+    {"下面两个词，哪一个更贴近你：", "较真", "心软"},
     {"朋友跟你抱怨工作上的烦心事，你多半会：", "帮他理一理，看问题出在哪儿。", "顺着他的心情，陪他说说话。"},
     {"做一个重要决定时，你最后更多听从：", "利弊分析的结果。", "自己内心看重的东西。"},
-    {"网上有个人犯了错，被很多人骂，你先想到的是：", "他到底错在哪儿，该不该骂。", "不管对错，这么多人骂他也太狠了。"},
+    {"网上有个人犯了错，被很多人骂，你先想到的是：", "他到底错在哪儿，该不该骂。", "再错也不至于让这么多人骂吧。"},
     {"别人劝你改掉一个习惯时，更能让你听进去的是：", "把这个习惯的坏处讲清楚，句句在理。", "让你感觉到他是真心关心你、为你好。"},
-    {"对待不同的人，你觉得更好的做法是：", "一视同仁，对谁都用同一个标准。", "看各人的处境，能照顾就照顾。"},
+    {"单位定了条新规矩，有个同事家里情况特殊，实在做不到，你觉得：", "规矩对谁都一样，这回破了例，下回难办。", "情况特殊，能通融就通融一下吧。"},
     {"向别人解释自己为什么这么做时，你更常说的是：", "“这样做最合理。”", "“这样做大家都好受些。”"},
-    {"几个人一起做成了一件事，分功劳时你觉得：", "按各人出的力来分，多少说清楚。", "大家都辛苦了，差不多就行。"},
-    {"下面两种说法，你更认同哪一种：", "道理讲清楚了，心里自然就顺了。", "感情处好了，道理自然就通了。"},
-    {"看电视剧的时候，你更常：", "吐槽剧情里不合逻辑的地方。", "跟着剧中人难过，甚至掉眼泪。"},
+    {"几个人一起做成了一件事，分功劳时你觉得：", "按各人出的力来分，多少说清楚。", "大家都出了力，平分就好。"},
+    {"朋友兴冲冲地跟你说起一个打算，你觉得有明显的漏洞，你多半：", "先把漏洞指出来，早说比晚说好。", "先顺着他聊，找个合适的时候再提。"},
+    {"看电视剧的时候，你更常：", "挑挑剧情哪儿说不通。", "跟着剧里的人又哭又笑。"},
     {"给别人提意见时，你更在意：", "把问题说准、说透。", "别让对方心里不好受。"},
-    {"和人打交道时，你更受不了的是：", "对方说话前后矛盾、不讲逻辑。", "对方说话冷冰冰、不顾别人感受。"},
-    {"家里老人想买一样不太实用的东西，你多半：", "劝他别买，跟他讲清楚不划算。", "他喜欢就好，随他去。"},
-    {"一个朋友找你借一笔钱，你先想到的多半是：", "他到时候还不还得上。", "他是不是真遇到了难处。"},
+    {"听到一个说得头头是道的看法，你多半：", "先找找破绽，看它经不经得起推敲。", "先想想人家为什么会这么看。"},
+    {"家里人想买一样你觉得不太值的东西，你多半：", "把不值在哪儿跟他说清楚。", "他喜欢就好，不扫他的兴。"},
+    {"一个朋友找你借一笔钱，你先想到的多半是：", "这钱借出去，稳不稳妥。", "他是不是真遇上了难处。"},
     {"买到的东西出了问题，去找商家时你多半：", "把问题摆清楚，按规矩该退就退。", "好好商量，也别让店员太为难。"},
 }};
 
-// Facets: closure, planning and lists, preparing early against late (a
-// deadline, packing), keeping to what is settled against a fine day, one task
-// or book at a time against several, unfinished things left open, reaction to
-// change, signing up early, waiting for an answer, where things are kept, a
-// daily quota, revisiting decisions. No option admits worry or spoils a
-// pleasure, so neither side sounds the wiser.
+// Facets: plan or what comes up (the shops, errands, a sudden invitation),
+// plans that change, a schedule or an open weekend, settling early or keeping
+// options open, a method or trying first, unfinished things and unread
+// messages, packing and buying a present early or late, errands noted down
+// or kept in mind, what one can't stand in a joint task, revisiting decisions, one task at a
+// time. Each P option is an easy way of living people choose gladly; no option
+// admits worry or spoils a pleasure, so neither side sounds the wiser.
 // option_a: J side, option_b: P side.
 const BlockRows<3> judging_rows{{
     {"你和好友决定去旅行，确定好出行地点后你会选择：", "列好每天的计划和行程安排，以防达到目的地后不知道去哪儿。", "收集目的地的好去处但不做安排，到达旅游地后再随机做选择。"},
-    {"你更喜欢按照____做事情：", "计划", "感觉"},
-    {"有件事下周五之前要交，你多半：", "早早做完，后面几天就轻松了。", "先忙别的，快到了再一口气做完。"},
-    {"你会给自己列待办清单吗：", "会，做完一项划掉一项。", "很少列，要做的事大多记在心里。"},
+    {"你更喜欢按照____做事情：", "定好的安排", "当时的情况"},
+    {"收拾屋子的时候，你多半：", "一处一处来，收完这儿再收那儿。", "看到哪儿乱先弄哪儿，转着收。"},
+    {"去超市买东西，你多半：", "先想好要买什么，买完就走。", "进去转一转，看到合适的就买。"},
     {"定好的安排临时有变，你多半：", "马上重新排好，接着照计划来。", "先不排了，走一步看一步。"},
     {"工作之外，你的时间安排通常是：", "大概排一排，周末做什么心里有数。", "留着大片空白，有事了再往里填。"},
     {"和别人一起做事，你更受不了的是：", "事到临头才定，让人干着急。", "什么都定得死死的，一点不能变。"},
     {"买一样不便宜的东西，看中了两款，你多半：", "比一比，尽快定下一款。", "先放一放，过几天再看看有没有更好的。"},
-    {"一本书看到一半，又想看另一本，你多半：", "先把手上这本看完。", "先去看那本，这本回头再说。"},
-    {"出门旅行收拾行李，你多半：", "提前一两天收好，列个单子对一遍。", "出发前再收，想到什么装什么。"},
-    {"家里的东西，你多半：", "各有各的位置，用完就放回去。", "大概有个地方，不用摆得那么齐。"},
-    {"托别人办一件事，他说有了消息就告诉你，你多半：", "过两天就问问，早点有个准信。", "不着急，等他消息就是。"},
+    {"过几天是朋友的生日，礼物你多半：", "提前好几天就买好，放着备用。", "快到那天再去挑，也不耽误。"},
+    {"出门旅行收拾行李，你多半：", "提前一两天收好，放在门口。", "临走前再收，半小时就装好了。"},
+    {"朋友临时约你明天出去玩，你多半：", "问清楚去哪儿、几点，再答应。", "先答应下来，细节到时候再说。"},
+    {"要办的几件小事，你多半：", "记下来，办完一件划一件。", "记在脑子里，想起哪件办哪件。"},
     {"下个月有个感兴趣的讲座，现在就能报名，你多半：", "马上报上，这事就定了。", "先等等，快到了看有没有空。"},
     {"下面两个词，哪一个更贴近你：", "有条理", "灵活"},
     {"一个大决定（比如换工作、搬家），你多半：", "想清楚了就定下来，不再来回想。", "定了也留着余地，随时可以再改。"},
-    {"开始做一件新的事情之前，你更习惯：", "先把整个安排想清楚，再动手。", "先做起来，边做边想下一步。"},
+    {"开始做一件新的事情之前，你更习惯：", "先把步骤理一遍，再上手。", "先上手试试，摸到门道再说。"},
     {"一件事做到一半被打断，你多半：", "心里惦记着，总想早点回来做完。", "放下就放下了，回头再接着做。"},
     {"同一段时间手上有好几件事，你更习惯：", "一件做完，再做下一件。", "几件穿插着做，哪件顺手做哪件。"},
-    {"本来打算周末在家大扫除，结果天特别好，你多半：", "先抓紧收拾完，再出去玩。", "出去走走，大扫除改天再说。"},
-    {"准备一件要花好几周的事（比如考证），你更习惯：", "排好每天做多少，照着做。", "心里有个大概，哪天状态好就多做点。"},
+    {"周末打算去逛商场，想好了要去哪几家，朋友又说附近新开了个集市，你多半：", "还是按原来的去，集市下回再说。", "那就先去集市转转，商场改天。"},
+    {"手机上的未读消息，你多半：", "看一条清一条，不留小红点。", "挑要紧的看，红点多了也无所谓。"},
     {"约朋友见面时，你更习惯：", "提前说好几点几分、在哪儿碰头。", "先约个大概的时间，快到了再联系。"},
     {"一天要跑好几个地方办事，你多半：", "先排好先后和路线，照着一个个办。", "出了门再说，哪个顺路先办哪个。"},
     {"你更喜欢：", "更安定的生活，为生活安定而固守不特别喜欢的工作。", "为了喜欢探索而频繁换工作，以更开放的态度看待工作"},

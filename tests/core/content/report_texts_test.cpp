@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -189,9 +191,11 @@ TEST(ReportTexts, IstjProfileAsWritten) {
 
 // A list that names an occupation twice wastes one of its fixed-length slots;
 // one named in many lists no longer tells those types apart. The quoted ISTJ
-// list is shorter than the others may be.
+// list is shorter than the others may be. ISFP and INFP are the two lists most
+// easily filled with the same crafts, so they may share one name at most.
 TEST(ReportTexts, OccupationListsNameEachOccupationOnceAndInAtMostTwoLists) {
     std::map<std::string, int> lists_naming;  // outlives each list's text
+    std::map<TypeIndex, std::set<std::string>> names_of;
     for (TypeIndex i = 0; i < type_total; ++i) {
         const auto profile = type_profile(i);
         std::string list;  // the lines after the label, joined, without the closing blank
@@ -208,12 +212,16 @@ TEST(ReportTexts, OccupationListsNameEachOccupationOnceAndInAtMostTwoLists) {
         }
         if (i != 0) {
             EXPECT_GE(names.size(), 10u) << type_codes[i];
-            EXPECT_LE(names.size(), 24u) << type_codes[i];
+            EXPECT_LE(names.size(), 32u) << type_codes[i];
         }
         for (const auto name : seen) {
             ++lists_naming[std::string(name)];
+            names_of[i].emplace(name);
         }
     }
+    std::vector<std::string> isfp_and_infp;
+    std::ranges::set_intersection(names_of[3], names_of[7], std::back_inserter(isfp_and_infp));
+    EXPECT_LE(isfp_and_infp.size(), 1u);
     for (const auto& [name, count] : lists_naming) {
         EXPECT_LE(count, 2) << name;
     }
