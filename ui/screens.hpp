@@ -6,6 +6,7 @@
 
 #include "testflow/test_state.hpp"
 #include "toolkit/element/element.hpp"
+#include "toolkit/element/menu_words.hpp"
 #include "ui/sizes.hpp"
 
 namespace yarvo {
@@ -19,5 +20,8 @@ Column title_column(std::string heading);
 
 // A button in the primary look with padding 12 × 24; callers set the event.
 Button labelled_button(std::string label);
+
+// The words of a selectable text's own menu entries.
+TextMenuWords text_menu_words();
 
 }  // namespace yarvo

@@ -6,6 +6,9 @@
 #include <string>
 
 #include "toolkit/element/element.hpp"
+#include "toolkit/element/menu_words.hpp"
+
+class QWidget;
 
 namespace yarvo {
 
@@ -20,6 +23,12 @@ struct Program {
     std::function<Element(const State&)> view;
     std::function<std::string(const State&)> title;
     std::function<Screen(const State&)> screen;
+    // The words of a selectable text's own menu entries.
+    TextMenuWords menu_words;
+    // Optional: what a message does outside the state (a file, the clipboard,
+    // a dialog over window), run after update has applied it, so that update
+    // stays a function of the state and the message alone.
+    std::function<void(const State&, const Message&, QWidget& window)> effect;
 };
 
 }  // namespace yarvo

@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "toolkit/focus/keyboard_focus.hpp"
+#include "toolkit/focus/menu_key.hpp"
 #include "toolkit/layout/flush.hpp"
 #include "toolkit/reconcile/accessibility.hpp"
 #include "toolkit/reconcile/renderer.hpp"
@@ -11,7 +12,7 @@
 
 namespace yarvo {
 
-RunnerBase::RunnerBase(Theme theme) : window_(new QWidget) {
+RunnerBase::RunnerBase(Theme theme, const TextMenuWords& menu_words) : window_(new QWidget) {
     QPalette palette = window_->palette();
     const auto colours = window_colours(theme);
     palette.setColor(QPalette::Window, to_qcolor(colours.background));
@@ -26,8 +27,9 @@ RunnerBase::RunnerBase(Theme theme) : window_(new QWidget) {
     layout->addWidget(host_);
     install_accessibility();
     keyboard_focus_ = new KeyboardFocus(theme, *window_);
+    open_menus_with_shift_f10(*window_);
     renderer_ = std::make_unique<Renderer>(
-        *host_, WidgetContext{theme, [this](const Event& event) { send(event); }});
+        *host_, WidgetContext{theme, [this](const Event& event) { send(event); }, menu_words});
 }
 
 RunnerBase::~RunnerBase() = default;

@@ -1,5 +1,7 @@
 #include "toolkit/widgets/container_widget.hpp"
 
+#include <QAction>
+#include <QKeySequence>
 #include <QPainter>
 
 #include "toolkit/widgets/qt_colour.hpp"
@@ -22,6 +24,28 @@ void ContainerWidget::apply(const Container& container) {
     align_x_ = container.align_x;
     align_y_ = container.align_y;
     fixed_width_ = container.width.kind == Length::Kind::Fixed;
+    offer(container.commands);
+}
+
+void ContainerWidget::offer(const std::vector<Command>& commands) {
+    if (commands == commands_) {
+        return;
+    }
+    commands_ = commands;
+    for (auto* action : actions()) {
+        removeAction(action);
+        delete action;
+    }
+    for (const auto& command : commands_) {
+        auto* action = new QAction(QString::fromStdString(command.label), this);
+        action->setShortcut(
+            QKeySequence(QString::fromStdString(command.shortcut), QKeySequence::PortableText));
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this,
+                [send = context_.send, event = command.event] { send(event); });
+        addAction(action);
+    }
+    setContextMenuPolicy(commands_.empty() ? Qt::DefaultContextMenu : Qt::ActionsContextMenu);
 }
 
 QSize ContainerWidget::sizeHint() const {

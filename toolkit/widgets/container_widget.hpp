@@ -1,9 +1,13 @@
 // One child placed within padding, sized and aligned as its element says,
-// plain or on the about box's rounded fill.
+// plain or on the box look's rounded fill. Its commands are Qt actions of the
+// widget: their shortcuts work in the whole window while it is on screen and
+// enabled, and Qt shows them as its menu (a right click in it, the Menu key
+// from inside it).
 #pragma once
 
 #include <QVBoxLayout>
 #include <QWidget>
+#include <vector>
 
 #include "toolkit/element/element.hpp"
 #include "toolkit/layout/child_layout.hpp"
@@ -26,6 +30,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void offer(const std::vector<Command>& commands);
+
     WidgetContext context_;
     QVBoxLayout* box_;
     ContainerLook look_ = ContainerLook::Plain;
@@ -33,6 +39,7 @@ private:
     Alignment align_y_ = Alignment::Start;
     bool fixed_width_ = false;
     QWidget* child_ = nullptr;
+    std::vector<Command> commands_;
 };
 
 }  // namespace yarvo

@@ -122,7 +122,8 @@ void TextWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     select(word.from, word.to);
 }
 
-// Qt's own selectable texts offer these two; ours in the program's language.
+// Qt's own selectable texts offer copy and select all, here in the program's
+// words; then the commands of the container the text lies in.
 void TextWidget::contextMenuEvent(QContextMenuEvent* event) {
     if (!text_ || !text_->selectable) {
         event->ignore();
@@ -130,13 +131,32 @@ void TextWidget::contextMenuEvent(QContextMenuEvent* event) {
     }
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    auto* copying = menu->addAction(QStringLiteral("复制"), this, &TextWidget::copy);
+    const auto& words = context_.menu_words;
+    auto* copying = menu->addAction(QString::fromStdString(words.copy), this, &TextWidget::copy);
     copying->setShortcut(QKeySequence::Copy);
     copying->setEnabled(!selection().empty());
-    auto* all =
-        menu->addAction(QStringLiteral("全选"), this, [this] { select(0, wrapped_.length()); });
+    auto* all = menu->addAction(QString::fromStdString(words.select_all), this,
+                                [this] { select(0, wrapped_.length()); });
     all->setShortcut(QKeySequence::SelectAll);
-    menu->popup(event->globalPos());
+    if (const auto commands = surrounding_commands(); !commands.isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(commands);
+    }
+    // From the keyboard, at the middle of what shows of the text: a long
+    // profile's own middle can lie far out of view.
+    const bool by_keyboard = event->reason() == QContextMenuEvent::Keyboard;
+    menu->popup(by_keyboard ? mapToGlobal(visibleRegion().boundingRect().center())
+                            : event->globalPos());
+}
+
+// The actions of the nearest widget around that shows its actions as its menu.
+QList<QAction*> TextWidget::surrounding_commands() const {
+    for (auto* widget = parentWidget(); widget; widget = widget->parentWidget()) {
+        if (widget->contextMenuPolicy() == Qt::ActionsContextMenu && !widget->actions().isEmpty()) {
+            return widget->actions();
+        }
+    }
+    return {};
 }
 
 void TextWidget::copy() const {
