@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -113,6 +114,9 @@ std::string shown_by(QWidget* widget) {
         out << " answers " << testing::value_of(radio->option());
     } else if (auto* container = qobject_cast<ContainerWidget*>(widget)) {
         out << " look " << int(container->look());
+        for (const auto* command : container->actions()) {
+            out << " command \"" << command->text().toStdString() << '"';
+        }
     } else if (auto* scroll = qobject_cast<ScrollWidget*>(widget)) {
         const QScrollBar* bar = scroll->verticalScrollBar();
         out << " bar " << bar->isVisible() << " range " << bar->maximum();

@@ -1,7 +1,9 @@
 #include "toolkit/widgets/container_widget.hpp"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QKeySequence>
+#include <QMenu>
 #include <QPainter>
 
 #include "toolkit/widgets/qt_colour.hpp"
@@ -45,7 +47,19 @@ void ContainerWidget::offer(const std::vector<Command>& commands) {
                 [send = context_.send, event = command.event] { send(event); });
         addAction(action);
     }
-    setContextMenuPolicy(commands_.empty() ? Qt::DefaultContextMenu : Qt::ActionsContextMenu);
+}
+
+// Qt's ActionsContextMenu would run the menu in a loop of its own until it
+// closes; a popup returns at once, as a text's menu does.
+void ContainerWidget::contextMenuEvent(QContextMenuEvent* event) {
+    if (actions().isEmpty()) {
+        event->ignore();
+        return;
+    }
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addActions(actions());
+    menu->popup(event->globalPos());
 }
 
 QSize ContainerWidget::sizeHint() const {

@@ -1,8 +1,8 @@
 // One child placed within padding, sized and aligned as its element says,
 // plain or on the box look's rounded fill. Its commands are Qt actions of the
 // widget: their shortcuts work in the whole window while it is on screen and
-// enabled, and Qt shows them as its menu (a right click in it, the Menu key
-// from inside it).
+// enabled, and they are its menu, for a right click in it and the Menu key
+// from inside it, which reach it when nothing inside takes them.
 #pragma once
 
 #include <QVBoxLayout>
@@ -28,6 +28,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void offer(const std::vector<Command>& commands);

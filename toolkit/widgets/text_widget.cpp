@@ -149,10 +149,10 @@ void TextWidget::contextMenuEvent(QContextMenuEvent* event) {
                             : event->globalPos());
 }
 
-// The actions of the nearest widget around that shows its actions as its menu.
+// The actions of the nearest widget around that has any: a container's commands.
 QList<QAction*> TextWidget::surrounding_commands() const {
     for (auto* widget = parentWidget(); widget; widget = widget->parentWidget()) {
-        if (widget->contextMenuPolicy() == Qt::ActionsContextMenu && !widget->actions().isEmpty()) {
+        if (!widget->actions().isEmpty()) {
             return widget->actions();
         }
     }
