@@ -29,6 +29,11 @@ void write(benchmark::State& run, ReportFormat format) {
     }
 }
 
+// The first save of a run, which also loads the font files: alone, first.
+BENCHMARK_CAPTURE(write, first_pdf, ReportFormat::Pdf)
+    ->Iterations(1)
+    ->Repetitions(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(write, pdf, ReportFormat::Pdf)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(write, text, ReportFormat::Text)->Unit(benchmark::kMillisecond);
 
