@@ -56,7 +56,9 @@ void report_effect(const TestState& state, const TestEvent& event, QWidget& wind
 
 void save_report(const TestState& state, QWidget& window) {
     const auto date = QDate::currentDate().toString(Qt::ISODate).toStdString();
-    QFileDialog dialog(&window, dialog_title);
+    // The folder as the dialog's own: Windows' dialog takes no folder from a
+    // path selected in it, and would start where the program was started.
+    QFileDialog dialog(&window, dialog_title, start_folder());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters({pdf_type, text_type});

@@ -15,6 +15,11 @@ trap stop_program EXIT
 
 profile=$(wine cmd /c echo %USERPROFILE% 2>/dev/null | tr -d '\r')
 documents=$(winepath -u "$profile\\Documents" 2>/dev/null)
+# Wine links Documents to the Unix home; a Windows user's is a folder of its
+# own, and the test writes nowhere outside its throwaway prefix.
+if [ -L "$documents" ]; then
+    rm "$documents"
+fi
 chosen_windows="$profile\\我的 报告"
 chosen=$(winepath -u "$chosen_windows" 2>/dev/null)
 mkdir -p "$documents" "$chosen"
@@ -25,11 +30,14 @@ window=$(titled_window "$first_title")
     fail "the whole run through the window"
 echo "ok   91 answers by pointer presses, the report"
 
-# save_dialog: presses Ctrl+S in the program's window and prints the id of the
-# dialog it opens, titled 保存报告.
+# save_dialog: presses Ctrl+S in the program's window, after a click into the
+# report's heading that gives it the keyboard (the session has no window
+# manager to activate it), and prints the id of the dialog it opens, titled
+# 保存报告.
 save_dialog() {
     local dialog _
-    xdotool windowactivate --sync "$window" key --clearmodifiers ctrl+s
+    xdotool mousemove --window "$window" 250 50 click 1 mousemove --window "$window" 0 0
+    xdotool key --clearmodifiers ctrl+s
     for _ in $(seq 100); do
         dialog=$(window_titled 保存报告) || fail "the windows could not be listed"
         if [ -n "$dialog" ]; then
@@ -55,10 +63,12 @@ saved() {
     pdffonts "$1" | tail -n +3 | awk '$(NF-4) != "yes" { exit 1 }' || fail "a font not embedded: $(pdffonts "$1")"
     pdftotext -enc UTF-8 "$1" - | grep -q '^ISTJ 检查员$' || fail "$1 does not read 'ISTJ 检查员'"
     pdftotext -enc UTF-8 "$1" - | grep -q '^ISTJ的您' || fail "$1 lacks the profile"
+    cp "$1" "$shots/"
 }
 
 dialog=$(save_dialog)
 echo "ok   Ctrl+S opens Windows' save dialog, titled 保存报告"
+sleep 3
 import -window root "$shots/save-dialog.png"
 xdotool key --window "$dialog" --clearmodifiers Return
 proposed="$documents/职业性格测试报告-ISTJ-$(date +%F).pdf"
@@ -66,10 +76,15 @@ saved "$proposed"
 echo "ok   Enter saves the name proposed in Documents: $(basename "$proposed")"
 
 dialog=$(save_dialog)
-# The name field has the focus, the proposed name selected: typing replaces it.
-xdotool type --window "$dialog" --delay 50 "$chosen_windows\\ISTJ 报告"
+# The name field has the focus: its proposed name selected, then replaced by
+# the path typed. xdotool types no shifted keys into Wine (capitals, the
+# drive's colon): the path starts at the root of the drive, in lower case.
+xdotool key --window "$dialog" End shift+Home
+xdotool type --window "$dialog" --delay 50 "${chosen_windows#?:}\\报告 一份"
 sleep 0.5
 import -window root "$shots/save-dialog-typed.png"
 xdotool key --window "$dialog" --clearmodifiers Return
-saved "$chosen/ISTJ 报告.pdf"
+saved "$chosen/报告 一份.pdf"
 echo "ok   a name typed without extension saves a PDF into $chosen_windows"
+compgen -G "$folder/*.pdf" >/dev/null && fail "a report was saved into the program's folder"
+echo "ok   nothing written into the program's folder"
