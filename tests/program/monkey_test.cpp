@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <charconv>
@@ -143,10 +144,12 @@ void describe(QWidget* widget, bool scrolled, int depth, std::vector<std::string
 std::vector<std::string> describe(QWidget& window) {
     std::vector<std::string> lines;
     describe(&window, false, 0, lines);
-    // The focus ring is drawn over the screen, not part of it.
+    // The focus ring is drawn over the screen, not part of it; a widget's
+    // menu is made at its first opening and kept, one at most.
     const auto all = window.findChildren<QWidget*>();
     const auto ring = window.findChildren<QWidget*>(QStringLiteral("focus ring"));
-    lines.push_back(std::to_string(all.size() - ring.size()) + " widgets in all");
+    const auto menus = window.findChildren<QMenu*>();
+    lines.push_back(std::to_string(all.size() - ring.size() - menus.size()) + " widgets in all");
     return lines;
 }
 

@@ -156,7 +156,8 @@ TEST(Commands, TextMenuHoldsItsOwnEntriesInTheProgramsWordsThenTheCommands) {
 }
 
 // A menu the keyboard opens lies in what shows of the text, not at the middle
-// of all of it, which lies far below the window.
+// of all of it, which lies far below the window, and its first entry that
+// works is current.
 TEST(Commands, KeyboardOpensTheTextMenuWithinItsVisiblePart) {
     PageWindow window(paged());
     TextWidget* text = page_text(window);

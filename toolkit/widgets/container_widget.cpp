@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPainter>
 
+#include "toolkit/widgets/context_menu.hpp"
 #include "toolkit/widgets/qt_colour.hpp"
 
 namespace yarvo {
@@ -56,10 +57,12 @@ void ContainerWidget::contextMenuEvent(QContextMenuEvent* event) {
         event->ignore();
         return;
     }
-    auto* menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addActions(actions());
-    menu->popup(event->globalPos());
+    if (!menu_) {
+        menu_ = new QMenu(this);
+    }
+    menu_->clear();
+    menu_->addActions(actions());
+    pop_up(*menu_, *event, *this);
 }
 
 QSize ContainerWidget::sizeHint() const {

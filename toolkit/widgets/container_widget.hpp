@@ -5,6 +5,7 @@
 // from inside it, which reach it when nothing inside takes them.
 #pragma once
 
+#include <QMenu>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <vector>
@@ -41,6 +42,7 @@ private:
     bool fixed_width_ = false;
     QWidget* child_ = nullptr;
     std::vector<Command> commands_;
+    QMenu* menu_ = nullptr;  // of the commands, made at its first opening
 };
 
 }  // namespace yarvo

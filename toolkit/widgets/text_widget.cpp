@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "toolkit/focus/keys.hpp"
+#include "toolkit/widgets/context_menu.hpp"
 #include "toolkit/widgets/qt_colour.hpp"
 #include "toolkit/widgets/spoken.hpp"
 
@@ -129,24 +130,31 @@ void TextWidget::contextMenuEvent(QContextMenuEvent* event) {
         event->ignore();
         return;
     }
-    auto* menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    const auto& words = context_.menu_words;
-    auto* copying = menu->addAction(QString::fromStdString(words.copy), this, &TextWidget::copy);
-    copying->setShortcut(QKeySequence::Copy);
-    copying->setEnabled(!selection().empty());
-    auto* all = menu->addAction(QString::fromStdString(words.select_all), this,
-                                [this] { select(0, wrapped_.length()); });
-    all->setShortcut(QKeySequence::SelectAll);
-    if (const auto commands = surrounding_commands(); !commands.isEmpty()) {
-        menu->addSeparator();
-        menu->addActions(commands);
+    if (!menu_) {
+        menu_ = new QMenu(this);
+        const auto& words = context_.menu_words;
+        copying_ = menu_->addAction(QString::fromStdString(words.copy), this, &TextWidget::copy);
+        copying_->setShortcut(QKeySequence::Copy);
+        auto* all = menu_->addAction(QString::fromStdString(words.select_all), this,
+                                     [this] { select(0, wrapped_.length()); });
+        all->setShortcut(QKeySequence::SelectAll);
+        own_entries_ = menu_->actions();
+        separator_ = new QAction(menu_);
+        separator_->setSeparator(true);
     }
-    // From the keyboard, at the middle of what shows of the text: a long
-    // profile's own middle can lie far out of view.
-    const bool by_keyboard = event->reason() == QContextMenuEvent::Keyboard;
-    menu->popup(by_keyboard ? mapToGlobal(visibleRegion().boundingRect().center())
-                            : event->globalPos());
+    copying_->setEnabled(!selection().empty());
+    for (auto* action : menu_->actions()) {
+        if (!own_entries_.contains(action)) {
+            menu_->removeAction(action);
+        }
+    }
+    if (const auto commands = surrounding_commands(); !commands.isEmpty()) {
+        menu_->addAction(separator_);
+        menu_->addActions(commands);
+    }
+    // A long profile's own middle, where Qt opens a keyboard's menu, can lie
+    // far out of view.
+    pop_up(*menu_, *event, *this);
 }
 
 // The actions of the nearest widget around that has any: a container's commands.

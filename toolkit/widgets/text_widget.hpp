@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QElapsedTimer>
 #include <QList>
+#include <QMenu>
 #include <QPointF>
 #include <QWidget>
 #include <optional>
@@ -58,6 +59,10 @@ private:
     // controls do: a press within the double-click interval, near it.
     QElapsedTimer double_clicked_;
     QPointF double_click_at_;
+    QMenu* menu_ = nullptr;  // made at its first opening
+    QAction* copying_ = nullptr;
+    QAction* separator_ = nullptr;  // before the commands, when there are any
+    QList<QAction*> own_entries_;   // copy and select all
 };
 
 // A heading or static text, as its element says.
