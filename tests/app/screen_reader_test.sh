@@ -4,7 +4,8 @@
 # of its own (which starts the accessibility bus on demand), and
 # screen_reader_client.py reading and pressing through pyatspi. First, Orca
 # itself listens while two questions are answered with the keyboard: what it
-# speaks (its debug log's speech lines) must name each new question's place.
+# speaks (its debug log's speech lines) must name each new question's place;
+# then, on the report the keyboard reaches, the entries of its menu.
 # Usage: screen_reader_test.sh path/to/yarvo
 set -euo pipefail
 

@@ -171,7 +171,12 @@ const Failure failures[] = {
      no_limit},
     {"ANameTheFileSystemRefuses",
      [](const QString& folder) {
-         return (folder + "/" + QString(300, QChar(u'报')) + ".pdf").toStdString();
+         // Windows refuses a question mark in a name; Linux a name of more
+         // than 255 bytes, which Wine's mapping of names lets through.
+         const QString name = QSysInfo::kernelType() == QLatin1String("winnt")
+                                  ? QStringLiteral("报告?.pdf")
+                                  : QString(300, QChar(u'报')) + ".pdf";
+         return (folder + "/" + name).toStdString();
      },
      no_limit},
     {"AWriteThatFails", [](const QString& folder) { return (folder + "/报告.pdf").toStdString(); },
