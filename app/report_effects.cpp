@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStandardPaths>
 
 #include "app/report_file.hpp"
@@ -34,11 +35,16 @@ bool may_replace(const QString& given, const QString& path, QWidget& window) {
     if (path == given || !QFileInfo::exists(path)) {
         return true;
     }
-    const auto answer = QMessageBox::question(
-        &window, dialog_title,
+    QMessageBox question(
+        QMessageBox::Question, dialog_title,
         QStringLiteral("“%1”已存在。\n要替换它吗？").arg(QFileInfo(path).fileName()),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    return answer == QMessageBox::Yes;
+        QMessageBox::NoButton, &window);
+    // Our words on the buttons: Qt's own would be English without its translations.
+    const QAbstractButton* replace =
+        question.addButton(QStringLiteral("替换"), QMessageBox::AcceptRole);
+    question.setDefaultButton(question.addButton(QStringLiteral("取消"), QMessageBox::RejectRole));
+    question.exec();
+    return question.clickedButton() == replace;
 }
 
 }  // namespace
@@ -81,9 +87,12 @@ void save_report(const TestState& state, QWidget& window) {
         return;
     }
     if (const auto reason = write_report(state, file)) {
-        QMessageBox::warning(&window, dialog_title,
-                             QStringLiteral("报告没有保存到“%1”。\n\n%2")
-                                 .arg(QDir::toNativeSeparators(path), *reason));
+        QMessageBox failure(QMessageBox::Warning, dialog_title,
+                            QStringLiteral("报告没有保存到“%1”。\n\n%2")
+                                .arg(QDir::toNativeSeparators(path), *reason),
+                            QMessageBox::NoButton, &window);
+        failure.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
+        failure.exec();
     }
 }
 

@@ -4,6 +4,7 @@
 // beneath the about panel neither is offered.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDate>
@@ -218,6 +219,36 @@ TEST_F(SaveDialog, ProposesTheNameInDocumentsAndSavesTheTypeChosenOrTyped) {
     EXPECT_FALSE(QFile::exists(folder_.filePath("副本.PDF.txt")));
 }
 
+// A name whose extension the dialog left alone takes the type's after it; the
+// dialog asked about the name it gave back, so the one it became is asked
+// about here before it is replaced.
+TEST_F(SaveDialog, AsksBeforeReplacingTheNameThatTookTheTypesExtension) {
+    ReportWindow shown(state_, report_effect);
+    const QString target = folder_.filePath("旧的.docx.pdf");
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("旧的");
+    old.close();
+    for (const char* answer : {"取消", "替换"}) {
+        SCOPED_TRACE(answer);
+        QString asked;
+        when_shown([&](QWidget* dialog) {
+            when_shown([&](QWidget* box) {
+                auto* question = qobject_cast<QMessageBox*>(box);
+                ASSERT_NE(question, nullptr);
+                asked = question->text();
+                for (auto* button : question->buttons()) {
+                    if (button->text() == answer) button->click();
+                }
+            });
+            save_as(dialog, folder_.filePath("旧的.docx"), false);
+        });
+        shown.key(Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(asked, "“旧的.docx.pdf”已存在。\n要替换它吗？");
+        EXPECT_EQ(contents(target).startsWith("%PDF-"), std::string(answer) == "替换");
+    }
+}
+
 TEST_F(SaveDialog, AFailureShowsOneMessageNamingTheFileAndTheReasonAndTheReportStays) {
     ReportWindow shown(state_, report_effect);
     // A folder that is a file: no system lets a file be made in it.
@@ -234,7 +265,9 @@ TEST_F(SaveDialog, AFailureShowsOneMessageNamingTheFileAndTheReasonAndTheReportS
             ++boxes;
             message = warning->text();
             EXPECT_EQ(warning->windowTitle(), "保存报告");
-            warning->accept();
+            ASSERT_EQ(warning->buttons().size(), 1);
+            EXPECT_EQ(warning->buttons().front()->text(), "确定");
+            warning->buttons().front()->click();
         });
         save_as(dialog, target, false);
     });
