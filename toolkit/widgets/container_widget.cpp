@@ -44,6 +44,8 @@ void ContainerWidget::offer(const std::vector<Command>& commands) {
         action->setShortcut(
             QKeySequence(QString::fromStdString(command.shortcut), QKeySequence::PortableText));
         action->setShortcutContext(Qt::WindowShortcut);
+        // A held key acts once, as on the controls.
+        action->setAutoRepeat(false);
         connect(action, &QAction::triggered, this,
                 [send = context_.send, event = command.event] { send(event); });
         addAction(action);
