@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/application_settings.hpp"
+#include "app/report_effects.hpp"
 #include "app/running_mark.hpp"
 #include "app/title_bar.hpp"
 #include "app/window_icon.hpp"
@@ -77,6 +78,8 @@ int main(int argc, char** argv) {
         .view = yarvo::build_screen,
         .title = yarvo::window_title,
         .screen = yarvo::screen_of,
+        .menu_words = yarvo::text_menu_words(),
+        .effect = yarvo::report_effect,
     };
     const yarvo::RunningMark running;
     std::atexit(on_exit_inside_toolkit);

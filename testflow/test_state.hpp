@@ -57,8 +57,17 @@ struct OptionChosen {
     AnswerValue value = 0;
     friend bool operator==(OptionChosen, OptionChosen) = default;
 };
+// Asked for on the report screen; what they do lies outside the state, so
+// update leaves it as it is and the app carries them out.
+struct SaveReport {
+    friend bool operator==(SaveReport, SaveReport) = default;
+};
+struct CopyReport {
+    friend bool operator==(CopyReport, CopyReport) = default;
+};
 
-using TestEvent = std::variant<PreviousQuestion, NextQuestion, OpenAbout, CloseAbout, OptionChosen>;
+using TestEvent = std::variant<PreviousQuestion, NextQuestion, OpenAbout, CloseAbout, OptionChosen,
+                               SaveReport, CopyReport>;
 
 // A fresh run over a freshly shuffled bank.
 TestState create_test_state();

@@ -43,6 +43,10 @@ void update(TestState& state, const TestEvent& event) {
                    },
                    [&](OpenAbout) { state.about_open = true; },
                    [&](CloseAbout) { state.about_open = false; },
+                   // The test itself is never saved: the file and the
+                   // clipboard are the app's.
+                   [](SaveReport) {},
+                   [](CopyReport) {},
                },
                event);
 }

@@ -71,6 +71,10 @@ Button labelled_button(std::string label, TestEvent event) {
         Padding::symmetric(sizes.button_padding_vertical, sizes.button_padding_horizontal));
 }
 
+TextMenuWords text_menu_words() {
+    return {.copy = "复制", .select_all = "全选"};
+}
+
 Element build_screen(const TestState& state) {
     std::vector<Element> screen;
     if (is_complete(state)) {
@@ -105,6 +109,11 @@ Element build_screen(const TestState& state) {
         .height = Length::fill(),
         .align_y = Alignment::Center,
     };
+    // Offered over the whole screen, so that the Menu key and Ctrl+S reach
+    // them wherever the focus is; beneath the about panel they rest.
+    if (is_complete(state)) {
+        outer.commands = report_commands();
+    }
     if (state.about_open) {
         return about_layers(std::move(outer), about_picture_path());
     }

@@ -7,6 +7,7 @@
 #include "testflow/test_state.hpp"
 #include "toolkit/element/controls.hpp"
 #include "toolkit/element/element.hpp"
+#include "toolkit/element/menu_words.hpp"
 #include "ui/sizes.hpp"
 
 namespace yarvo {
@@ -23,5 +24,8 @@ inline constexpr Controls<TestEvent> controls{};
 
 // A button in the primary look with padding 12 × 24, sending event.
 Button labelled_button(std::string label, TestEvent event);
+
+// The words of a selectable text's own menu entries.
+TextMenuWords text_menu_words();
 
 }  // namespace yarvo

@@ -4,7 +4,8 @@
 # of its own (which starts the accessibility bus on demand), and
 # screen_reader_client.py reading and pressing through pyatspi. First, Orca
 # itself listens while two questions are answered with the keyboard: what it
-# speaks (its debug log's speech lines) must name each new question's place.
+# speaks (its debug log's speech lines) must name each new question's place;
+# then, on the report the keyboard reaches, the entries of its menu.
 # Usage: screen_reader_test.sh path/to/yarvo
 set -euo pipefail
 
@@ -69,6 +70,40 @@ for number in 2 3; do
     spoken "第$number-91道测试题，"
     echo "ok   Orca speaks question $number's place with its option"
 done
+
+# spoken_times COUNT TEXT: waits until Orca has spoken COUNT lines starting with TEXT.
+spoken_times() {
+    local _
+    for _ in $(seq 300); do
+        [ "$(grep -ac "SPEECH OUTPUT: '$2" "$speech")" -ge "$1" ] && return 0
+        sleep 0.1
+    done
+    fail "Orca did not speak '$2…' $1 times within 30 s; it spoke: $(grep -a 'SPEECH OUTPUT' "$speech" | tail -20)"
+}
+
+# On to the report, whose focus is on 关于: the Menu key and Shift+F10 open
+# its menu, and Orca speaks each entry the arrows reach.
+complete="${first_title%第1-91道测试题}恭喜您，已经完成测试"
+for _ in $(seq 200); do
+    [ -z "$(window_titled "$complete")" ] || break
+    xdotool key space
+    sleep 0.05
+done
+titled_window "$complete" >/dev/null
+spoken "关于"
+xdotool key Menu
+spoken_times 1 "复制整份报告"
+xdotool key Down
+spoken_times 1 "保存报告…"
+echo "ok   the Menu key opens the report's menu; Orca speaks 复制整份报告 and 保存报告…"
+xdotool key Escape
+spoken_times 2 "关于"
+sleep 0.5
+xdotool key shift+F10
+sleep 2; cp "$speech" /tmp/yarvo-save/orca-full.log
+spoken_times 2 "复制整份报告"
+xdotool key Escape
+echo "ok   Shift+F10 opens it too"
 stop_program
 # Orca may not end on a plain kill while it has no speech server.
 kill -KILL "$orca_pid"

@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <charconv>
@@ -113,6 +115,9 @@ std::string shown_by(QWidget* widget) {
         out << " answers " << testing::value_of(radio->option());
     } else if (auto* container = qobject_cast<ContainerWidget*>(widget)) {
         out << " look " << int(container->look());
+        for (const auto* command : container->actions()) {
+            out << " command \"" << command->text().toStdString() << '"';
+        }
     } else if (auto* scroll = qobject_cast<ScrollWidget*>(widget)) {
         const QScrollBar* bar = scroll->verticalScrollBar();
         out << " bar " << bar->isVisible() << " range " << bar->maximum();
@@ -139,10 +144,12 @@ void describe(QWidget* widget, bool scrolled, int depth, std::vector<std::string
 std::vector<std::string> describe(QWidget& window) {
     std::vector<std::string> lines;
     describe(&window, false, 0, lines);
-    // The focus ring is drawn over the screen, not part of it.
+    // The focus ring is drawn over the screen, not part of it; a widget's
+    // menu is made at its first opening and kept, one at most.
     const auto all = window.findChildren<QWidget*>();
     const auto ring = window.findChildren<QWidget*>(QStringLiteral("focus ring"));
-    lines.push_back(std::to_string(all.size() - ring.size()) + " widgets in all");
+    const auto menus = window.findChildren<QMenu*>();
+    lines.push_back(std::to_string(all.size() - ring.size() - menus.size()) + " widgets in all");
     return lines;
 }
 

@@ -30,6 +30,7 @@ inline TestProgram seeded_program(std::uint64_t seed) {
         .view = build_screen,
         .title = window_title,
         .screen = screen_of,
+        .menu_words = text_menu_words(),
     };
 }
 
@@ -46,7 +47,11 @@ public:
     // watcher, if any, filters the window's events from before it is shown.
     explicit WindowDriver(Theme theme, QSize size = {1024, 768}, std::uint64_t seed = 1,
                           QObject* watcher = nullptr)
-        : runner_(seeded_program(seed), style_of(theme)) {
+        : WindowDriver(seeded_program(seed), theme, size, watcher) {}
+
+    WindowDriver(TestProgram program, Theme theme, QSize size = {1024, 768},
+                 QObject* watcher = nullptr)
+        : runner_(std::move(program), style_of(theme)) {
         window().resize(size);
         if (watcher) {
             window().installEventFilter(watcher);

@@ -1,6 +1,6 @@
 // A selectable text as a desktop user expects it: a double click selects a
 // word, a triple click a paragraph, Escape clears, and a right click offers
-// 复制 and 全选; none of it sends an event.
+// copy and select all in the program's words; none of it sends an event.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -24,7 +24,9 @@ const std::string content = "Word 一二三四五六\n甲乙丙，丁戊己。";
 class SelectableText : public ::testing::Test {
 protected:
     SelectableText()
-        : text_(WidgetContext{look_of(testing::light_toy), [this](const Event&) { ++sent_; }}) {
+        : text_(WidgetContext{look_of(testing::light_toy),
+                              [this](const Event&) { ++sent_; },
+                              {.copy = "拷贝", .select_all = "选中全部"}}) {
         text_.apply(Text{.content = content, .selectable = true});
         text_.resize(540, text_.heightForWidth(540));
         text_.show();
@@ -106,15 +108,15 @@ TEST_F(SelectableText, EscapeClearsTheSelection) {
     EXPECT_EQ(copied(), "");
 }
 
-TEST_F(SelectableText, RightClickOffersCopyWithASelectionAndSelectAll) {
+TEST_F(SelectableText, RightClickOffersCopyWithASelectionAndSelectAllInTheProgramsWords) {
     QMenu* menu = right_click(on_character(0, 6));
     ASSERT_NE(menu, nullptr);
     const auto actions = menu->actions();
-    ASSERT_EQ(actions.size(), 2);
-    EXPECT_EQ(actions[0]->text(), "复制");
+    ASSERT_EQ(actions.size(), 2) << "no commands around a text on its own";
+    EXPECT_EQ(actions[0]->text(), "拷贝");
     EXPECT_EQ(actions[0]->shortcut(), QKeySequence(QKeySequence::Copy));
     EXPECT_FALSE(actions[0]->isEnabled()) << "nothing selected yet";
-    EXPECT_EQ(actions[1]->text(), "全选");
+    EXPECT_EQ(actions[1]->text(), "选中全部");
     actions[1]->trigger();
     menu->close();
 

@@ -37,6 +37,12 @@ struct Controls {
     static Modal modal(Child box, Message dismiss, Padding margin = {}) {
         return {std::move(box), event(std::move(dismiss)), margin};
     }
+
+    // Sends message from its menu entry, or at its shortcut (Qt's portable key
+    // text, such as "Ctrl+S"; none when empty) while its container is on screen.
+    static Command command(std::string label, Message message, std::string shortcut = {}) {
+        return {std::move(label), std::move(shortcut), event(std::move(message))};
+    }
 };
 
 }  // namespace yarvo

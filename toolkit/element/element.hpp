@@ -166,6 +166,18 @@ struct Column {
 
 enum class ContainerLook { Plain, Box };
 
+// A command the program offers where a container is on screen: an entry of the
+// container's menu, and of the menus of the selectable texts inside it.
+struct Command {
+    std::string label;
+    // Works it from anywhere in the window while the container is on screen
+    // and not beneath a modal layer: Qt's portable key text ("Ctrl+S"), or none.
+    std::string shortcut;
+    Event event;
+
+    friend bool operator==(const Command&, const Command&) = default;
+};
+
 struct Container {
     Child child;
     Length width = Length::fit();
@@ -174,6 +186,7 @@ struct Container {
     Alignment align_y = Alignment::Start;
     Padding padding;
     ContainerLook look = ContainerLook::Plain;
+    std::vector<Command> commands;
 
     friend bool operator==(const Container&, const Container&) = default;
 };

@@ -8,6 +8,9 @@
 #include <utility>
 
 #include "toolkit/element/element.hpp"
+#include "toolkit/element/menu_words.hpp"
+
+class QWidget;
 
 namespace yarvo {
 
@@ -44,6 +47,12 @@ struct Program {
     Operation<Element(const State&)> view;
     Operation<std::string(const State&)> title;  // the window's
     Operation<Screen(const State&)> screen;
+    // The words of a selectable text's own menu entries.
+    TextMenuWords menu_words;
+    // Optional: what a message does outside the state (a file, the clipboard,
+    // a dialog over window), run after update has applied it, so that update
+    // stays a function of the state and the message alone.
+    std::function<void(const State&, const Message&, QWidget& window)> effect;
 };
 
 }  // namespace yarvo

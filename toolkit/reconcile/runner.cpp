@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "toolkit/focus/keyboard_focus.hpp"
+#include "toolkit/focus/menu_key.hpp"
 #include "toolkit/layout/flush.hpp"
 #include "toolkit/paint/qt_colour.hpp"
 #include "toolkit/reconcile/accessibility.hpp"
@@ -13,7 +14,7 @@
 
 namespace yarvo {
 
-RunnerBase::RunnerBase(const Style& style) : window_(new QWidget) {
+RunnerBase::RunnerBase(const Style& style, const TextMenuWords& menu_words) : window_(new QWidget) {
     const Look look = look_of(style);
     const QPalette palette = qt_palette(look.roles);
     window_->setPalette(palette);
@@ -28,8 +29,9 @@ RunnerBase::RunnerBase(const Style& style) : window_(new QWidget) {
     layout->addWidget(host_);
     install_accessibility();
     keyboard_focus_ = new KeyboardFocus(look, *window_);
+    open_menus_with_shift_f10(*window_);
     renderer_ = std::make_unique<Renderer>(
-        *host_, WidgetContext{look, [this](const Event& event) { send(event); }});
+        *host_, WidgetContext{look, [this](const Event& event) { send(event); }, menu_words});
 }
 
 RunnerBase::~RunnerBase() = default;

@@ -28,7 +28,7 @@ public:
     QWidget& window() { return *window_; }
 
 protected:
-    explicit RunnerBase(const Style& style);
+    RunnerBase(const Style& style, const TextMenuWords& menu_words);
 
     // Shows tree in the window; new_screen when it is another screen than the
     // one on view, which moves the focus to its first control.
@@ -53,7 +53,9 @@ template <class State, class Message, class Screen>
 class Runner final : public RunnerBase {
 public:
     Runner(Program<State, Message, Screen> program, const Style& style)
-        : RunnerBase(style), program_(std::move(program)), state_(program_.create_state()) {
+        : RunnerBase(style, program.menu_words),
+          program_(std::move(program)),
+          state_(program_.create_state()) {
         rebuild();
     }
 
@@ -64,6 +66,9 @@ private:
         for (const auto& event : batch) {
             if (const auto* message = event.template get<Message>()) {
                 program_.update(state_, *message);
+                if (program_.effect) {
+                    program_.effect(state_, *message, window());
+                }
             }
             // Later presses of this batch were aimed at the screen just left,
             // and could act on what the user has not seen.

@@ -14,6 +14,7 @@
 
 #include "toolkit/focus/keys.hpp"
 #include "toolkit/paint/qt_colour.hpp"
+#include "toolkit/widgets/context_menu.hpp"
 #include "toolkit/widgets/spoken.hpp"
 
 namespace yarvo {
@@ -122,21 +123,48 @@ void TextWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     select(word.from, word.to);
 }
 
-// Qt's own selectable texts offer these two; ours in the program's language.
+// Qt's own selectable texts offer copy and select all, here in the program's
+// words; then the commands of the container the text lies in.
 void TextWidget::contextMenuEvent(QContextMenuEvent* event) {
     if (!text_ || !text_->selectable) {
         event->ignore();
         return;
     }
-    auto* menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    auto* copying = menu->addAction(QStringLiteral("复制"), this, &TextWidget::copy);
-    copying->setShortcut(QKeySequence::Copy);
-    copying->setEnabled(!selection().empty());
-    auto* all =
-        menu->addAction(QStringLiteral("全选"), this, [this] { select(0, wrapped_.length()); });
-    all->setShortcut(QKeySequence::SelectAll);
-    menu->popup(event->globalPos());
+    if (!menu_) {
+        menu_ = new QMenu(this);
+        const auto& words = context_.menu_words;
+        copying_ = menu_->addAction(QString::fromStdString(words.copy), this, &TextWidget::copy);
+        copying_->setShortcut(QKeySequence::Copy);
+        auto* all = menu_->addAction(QString::fromStdString(words.select_all), this,
+                                     [this] { select(0, wrapped_.length()); });
+        all->setShortcut(QKeySequence::SelectAll);
+        own_entries_ = menu_->actions();
+        separator_ = new QAction(menu_);
+        separator_->setSeparator(true);
+    }
+    copying_->setEnabled(!selection().empty());
+    for (auto* action : menu_->actions()) {
+        if (!own_entries_.contains(action)) {
+            menu_->removeAction(action);
+        }
+    }
+    if (const auto commands = surrounding_commands(); !commands.isEmpty()) {
+        menu_->addAction(separator_);
+        menu_->addActions(commands);
+    }
+    // A long profile's own middle, where Qt opens a keyboard's menu, can lie
+    // far out of view.
+    pop_up(*menu_, *event, *this);
+}
+
+// The actions of the nearest widget around that has any: a container's commands.
+QList<QAction*> TextWidget::surrounding_commands() const {
+    for (auto* widget = parentWidget(); widget; widget = widget->parentWidget()) {
+        if (!widget->actions().isEmpty()) {
+            return widget->actions();
+        }
+    }
+    return {};
 }
 
 void TextWidget::copy() const {

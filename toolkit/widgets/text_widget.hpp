@@ -1,10 +1,15 @@
 // A block of text that wraps within the width it is given, lines 1.3 × size
 // apart; a selectable one is selected as Qt's own selectable text is (a drag,
 // a double click a word, a triple click a paragraph, Ctrl+A; Escape clears)
-// and copied with Ctrl+C or its right-click menu of 复制 and 全选.
+// and copied with Ctrl+C or its menu (a right click, the Menu key, Shift+F10):
+// copy and select all in the program's words, then the commands of the
+// container around it.
 #pragma once
 
+#include <QAction>
 #include <QElapsedTimer>
+#include <QList>
+#include <QMenu>
 #include <QPointF>
 #include <QWidget>
 #include <optional>
@@ -42,6 +47,7 @@ private:
     TextRange selection() const;
     void select(int anchor, int cursor);
     void copy() const;
+    QList<QAction*> surrounding_commands() const;
     bool selecting(const QMouseEvent& event) const;
 
     WidgetContext context_;
@@ -53,6 +59,10 @@ private:
     // controls do: a press within the double-click interval, near it.
     QElapsedTimer double_clicked_;
     QPointF double_click_at_;
+    QMenu* menu_ = nullptr;  // made at its first opening
+    QAction* copying_ = nullptr;
+    QAction* separator_ = nullptr;  // before the commands, when there are any
+    QList<QAction*> own_entries_;   // copy and select all
 };
 
 // A heading or static text, as its element says.

@@ -1,10 +1,11 @@
-// What every widget needs besides its element: the look it paints in and
-// where it sends the events its element carries.
+// What every widget needs besides its element: the look it paints in, where
+// it sends the events its element carries, and the words of its own menus.
 #pragma once
 
 #include <functional>
 
 #include "toolkit/element/event.hpp"
+#include "toolkit/element/menu_words.hpp"
 #include "toolkit/style/style.hpp"
 
 namespace yarvo {
@@ -14,6 +15,7 @@ using EventSink = std::function<void(const Event&)>;
 struct WidgetContext {
     Look look;
     EventSink send;
+    TextMenuWords menu_words;
 };
 
 }  // namespace yarvo

@@ -97,8 +97,9 @@ TEST(Update, CompleteTestIgnoresAllButTheAboutPanel) {
     auto state = seeded_state();
     for (std::size_t i = 0; i < question_total; ++i) update(state, OptionChosen{1});
     const auto done = state;
-    for (const TestEvent event : {TestEvent{OptionChosen{0}}, TestEvent{OptionChosen{1}},
-                                  TestEvent{NextQuestion{}}, TestEvent{PreviousQuestion{}}}) {
+    for (const TestEvent event :
+         {TestEvent{OptionChosen{0}}, TestEvent{OptionChosen{1}}, TestEvent{NextQuestion{}},
+          TestEvent{PreviousQuestion{}}, TestEvent{SaveReport{}}, TestEvent{CopyReport{}}}) {
         update(state, event);
         EXPECT_EQ(state, done);
     }
@@ -131,7 +132,7 @@ TEST(Update, RandomEventSequencesKeepTheInvariants) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         std::mt19937_64 generator(seed);
         auto state = seeded_state(seed);
-        std::discrete_distribution<int> pick({45, 10, 20, 8, 8, 9});
+        std::discrete_distribution<int> pick({45, 10, 20, 8, 8, 9, 2, 2});
         std::optional<TestState> completed;
         for (int step = 0; step < 400; ++step) {
             TestEvent event;
@@ -151,11 +152,22 @@ TEST(Update, RandomEventSequencesKeepTheInvariants) {
                 case 4:
                     event = OpenAbout{};
                     break;
-                default:
+                case 5:
                     event = CloseAbout{};
                     break;
+                case 6:
+                    event = SaveReport{};
+                    break;
+                default:
+                    event = CopyReport{};
+                    break;
             }
+            const auto before = state;
             update(state, event);
+            if (std::holds_alternative<SaveReport>(event) ||
+                std::holds_alternative<CopyReport>(event)) {
+                ASSERT_EQ(state, before) << "saving and copying leave the state as it was";
+            }
             if (completed) {
                 auto expected = *completed;
                 expected.about_open = state.about_open;
