@@ -8,6 +8,8 @@
 
 namespace yarvo {
 
+using namespace kit;
+
 inline ApplicationSettings application_settings() {
     return {
         .name = QStringLiteral("yarvo"),

@@ -18,6 +18,10 @@
 #include "toolkit/pictures/picture_file.hpp"
 #include "ui/screens.hpp"
 
+namespace yarvo {
+using namespace kit;
+}  // namespace yarvo
+
 namespace {
 
 // The toolkit's last warning. A display lost mid-run is no fatal message: Qt's

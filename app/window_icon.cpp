@@ -10,6 +10,9 @@
 #include "toolkit/pictures/picture_file.hpp"
 
 namespace yarvo {
+
+using namespace kit;
+
 namespace {
 
 constexpr long long icon_pixels = icon_side * icon_side;

@@ -10,6 +10,8 @@
 
 namespace yarvo {
 
+using namespace kit;
+
 inline constexpr int icon_side = 200;
 
 struct IconError {

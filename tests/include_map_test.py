@@ -6,7 +6,8 @@ the folders and files its sources may include (`Qt` for Qt's headers). A quoted
 include is resolved as the compiler would (beside the file, then from the
 repository root and tests/core); an include outside the row's list, or one
 that names no file of the repository, fails the test. So does a source of the
-toolkit that names the test's state, its events or a question, or holds
+toolkit that names the program, the test's state, its events or a
+question, or holds
 Chinese text, in code or comment: the toolkit is a library that knows no
 program, and the words it shows are the program's to give.
 
@@ -21,7 +22,7 @@ ROW = re.compile(r"^\| `([\w/]+/)` \|[^|]*\| (.*) \|$")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 QT_HEADER = re.compile(r"^Q[A-Za-z]")
 TOOLKIT = "toolkit/"
-TEST_WORDS = re.compile(r"TestState|TestEvent|question", re.IGNORECASE)
+TEST_WORDS = re.compile(r"TestState|TestEvent|question|yarvo", re.IGNORECASE)
 # Han characters, and the punctuation and full-width forms Chinese text uses.
 CHINESE = re.compile("[\u3000-\u303f\u3400-\u4dbf\u4e00-\u9fff\uff00-\uffef]")
 
@@ -75,7 +76,7 @@ def check(repository):
                 with open(os.path.join(repository, source), encoding="utf-8") as text:
                     for number, line in enumerate(text, 1):
                         if source.startswith(TOOLKIT) and TEST_WORDS.search(line):
-                            faults.append(f"{source}:{number}: the toolkit names the test: "
+                            faults.append(f"{source}:{number}: the toolkit names the program: "
                                           f"{line.strip()}")
                         if source.startswith(TOOLKIT) and CHINESE.search(line):
                             faults.append(f"{source}:{number}: the toolkit holds the program's "

@@ -6,7 +6,7 @@
 #include <QPixmap>
 #include <QSurfaceFormat>
 
-namespace yarvo {
+namespace kit {
 
 Application::SurfaceFormat::SurfaceFormat(const ApplicationSettings& settings) {
     QSurfaceFormat format = QSurfaceFormat::defaultFormat();
@@ -45,4 +45,4 @@ int run_application(int& argc, char** argv, const ApplicationSettings& applicati
     return app.exec();
 }
 
-}  // namespace yarvo
+}  // namespace kit

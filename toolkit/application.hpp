@@ -11,7 +11,7 @@
 
 #include "toolkit/reconcile/runner.hpp"
 
-namespace yarvo {
+namespace kit {
 
 struct ApplicationSettings {
     // The X11 window class; the desktop entry's StartupWMClass matches it. No
@@ -77,4 +77,4 @@ int run_application(int& argc, char** argv, const ApplicationSettings& applicati
     return run_application(argc, argv, application, window, make_runner, style);
 }
 
-}  // namespace yarvo
+}  // namespace kit

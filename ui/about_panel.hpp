@@ -8,6 +8,8 @@
 
 namespace yarvo {
 
+using namespace kit;
+
 // The maker's reserved example names, until the program has a site of its own.
 inline constexpr std::string_view maker_site_host = "yarvo.example";
 inline constexpr std::string_view feedback_address = "feedback@yarvo.example";

@@ -8,6 +8,8 @@
 
 namespace yarvo {
 
+using namespace kit;
+
 // Type titles as the heading, then the temperament and profile texts.
 Column report_content(const Report& report);
 

@@ -12,6 +12,8 @@
 
 namespace yarvo {
 
+using namespace kit;
+
 // The question screen, or the report screen once the test is complete, with
 // the about panel laid over it while it is open.
 Element build_screen(const TestState& state);

@@ -6,6 +6,8 @@
 
 namespace yarvo {
 
+using namespace kit;
+
 enum class Theme { Light, Dark };
 
 Palette base_palette(Theme theme);

@@ -14,6 +14,10 @@
 #include "platform/quiet_standard_error.hpp"
 #include "toolkit/pictures/picture_file.hpp"
 
+namespace yarvo {
+using namespace kit;
+}  // namespace yarvo
+
 namespace {
 
 std::uint32_t read_big_endian(const char* at) {

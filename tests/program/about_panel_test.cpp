@@ -8,6 +8,9 @@
 #include "toolkit/widgets/text_widget.hpp"
 
 namespace yarvo {
+
+using namespace kit;
+
 namespace {
 
 using testing::ShownWindow;

@@ -15,6 +15,9 @@
 #include "ui/about_panel.hpp"
 
 namespace yarvo {
+
+using namespace kit;
+
 namespace {
 
 using testing::ShownWindow;

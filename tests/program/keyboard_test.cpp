@@ -7,6 +7,9 @@
 #include "toolkit/paint/qt_colour.hpp"
 
 namespace yarvo {
+
+using namespace kit;
+
 namespace {
 
 using testing::ShownWindow;

@@ -40,6 +40,9 @@
 #endif
 
 namespace yarvo {
+
+using namespace kit;
+
 namespace {
 
 using testing::expect_running_invariants;

@@ -7,6 +7,9 @@
 #include "toolkit/widgets/scroll_bar_widget.hpp"
 
 namespace yarvo {
+
+using namespace kit;
+
 namespace {
 
 using testing::ShownWindow;

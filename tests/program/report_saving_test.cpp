@@ -27,6 +27,13 @@
 #include "ui/report_document.hpp"
 
 namespace yarvo {
+using namespace kit;
+}  // namespace yarvo
+namespace yarvo::testing {
+using namespace kit::testing;
+}  // namespace yarvo::testing
+
+namespace yarvo {
 namespace {
 
 TestState completed(const testing::ACounts& a_counts, bool about_open = false) {

@@ -10,6 +10,9 @@
 #include "toolkit/widgets/text_widget.hpp"
 
 namespace yarvo {
+
+using namespace kit;
+
 namespace {
 
 // Escape goes to the selection first and to the about panel once it is open.

@@ -7,6 +7,10 @@
 #include "toolkit/application.hpp"
 #include "toolkit/pictures/picture_file.hpp"
 
+namespace yarvo {
+using namespace kit;
+}  // namespace yarvo
+
 namespace yarvo::testing {
 
 class TestApplication {

@@ -18,6 +18,13 @@
 #include "ui/screens.hpp"
 #include "ui/theme.hpp"
 
+namespace yarvo {
+using namespace kit;
+}  // namespace yarvo
+namespace yarvo::testing {
+using namespace kit::testing;
+}  // namespace yarvo::testing
+
 namespace yarvo::testing {
 
 using TestProgram = Program<TestState, TestEvent, ScreenKey>;

@@ -4,6 +4,9 @@
 #include "toolkit/paint/qt_colour.hpp"
 
 namespace yarvo {
+
+using namespace kit;
+
 namespace {
 
 using testing::ShownWindow;

@@ -13,7 +13,7 @@
 #include "toy_programs.hpp"
 #include "toy_window.hpp"
 
-namespace yarvo {
+namespace kit {
 namespace {
 
 // A page that scrolls, with a text far taller than the window, two buttons
@@ -183,4 +183,4 @@ TEST(Commands, KeyboardOpensTheTextMenuWithinItsVisiblePart) {
 }
 
 }  // namespace
-}  // namespace yarvo
+}  // namespace kit

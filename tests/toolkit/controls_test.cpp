@@ -14,7 +14,7 @@
 #include "toy_programs.hpp"
 #include "toy_window.hpp"
 
-namespace yarvo {
+namespace kit {
 namespace {
 
 using testing::ToyWindow;
@@ -347,4 +347,4 @@ TEST(Scrolling, TheScrollBarPagesAndDragsAndShowsOnlyWhenNeeded) {
 }
 
 }  // namespace
-}  // namespace yarvo
+}  // namespace kit

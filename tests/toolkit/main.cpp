@@ -6,7 +6,7 @@
 int main(int argc, char** argv) {
     // Before the application exists, which picks its platform once.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    const yarvo::Application app(argc, argv, {.name = QStringLiteral("toolkit-tests")});
+    const kit::Application app(argc, argv, {.name = QStringLiteral("toolkit-tests")});
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -13,7 +13,7 @@
 
 #include "settle.hpp"
 
-namespace yarvo::testing {
+namespace kit::testing {
 
 // The entries of the menu that open() shows, blocking or not; then closed.
 // "-" is a separator, and a shortcut follows its entry after a tab. The
@@ -56,4 +56,4 @@ inline void menu_key() {
     QApplication::sendEvent(focused, &event);
 }
 
-}  // namespace yarvo::testing
+}  // namespace kit::testing

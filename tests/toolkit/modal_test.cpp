@@ -7,7 +7,7 @@
 #include "toy_programs.hpp"
 #include "toy_window.hpp"
 
-namespace yarvo {
+namespace kit {
 namespace {
 
 using testing::ToyWindow;
@@ -71,4 +71,4 @@ TEST(ModalLayer, OnlyAPrimaryPressBesideTheBoxOrEscapeCloses) {
 }
 
 }  // namespace
-}  // namespace yarvo
+}  // namespace kit

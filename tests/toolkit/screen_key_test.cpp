@@ -7,7 +7,7 @@
 #include "toy_programs.hpp"
 #include "toy_window.hpp"
 
-namespace yarvo {
+namespace kit {
 namespace {
 
 using PagesWindow = testing::ToyWindow<toy::Pages, toy::Turn, int>;
@@ -49,4 +49,4 @@ TEST(ScreenKey, ANewKeyPutsTheFocusOnTheFirstControlAndTheSameKeyLeavesIt) {
 }
 
 }  // namespace
-}  // namespace yarvo
+}  // namespace kit

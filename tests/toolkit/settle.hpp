@@ -6,7 +6,7 @@
 
 #include "toolkit/layout/flush.hpp"
 
-namespace yarvo::testing {
+namespace kit::testing {
 
 // Runs the queued batch, whose rebuild lays itself out, and the deletions it
 // left; lays out what the test changed itself (a size, an offset); then paints
@@ -18,4 +18,4 @@ inline void settle() {
     QCoreApplication::processEvents();
 }
 
-}  // namespace yarvo::testing
+}  // namespace kit::testing

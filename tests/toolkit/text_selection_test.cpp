@@ -13,7 +13,7 @@
 #include "toolkit/widgets/text_widget.hpp"
 #include "toy_window.hpp"
 
-namespace yarvo {
+namespace kit {
 namespace {
 
 // Two paragraphs, Chinese words without blanks between them and a Latin one.
@@ -130,4 +130,4 @@ TEST_F(SelectableText, RightClickOffersCopyWithASelectionAndSelectAllInTheProgra
 }
 
 }  // namespace
-}  // namespace yarvo
+}  // namespace kit

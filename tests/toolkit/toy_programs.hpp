@@ -11,7 +11,7 @@
 #include "toolkit/element/element.hpp"
 #include "toolkit/reconcile/program.hpp"
 
-namespace yarvo::toy {
+namespace kit::toy {
 
 // [SECTION] A counter: a button and an option that add one, on one screen.
 
@@ -131,4 +131,4 @@ inline Program<Pages, Turn, int> pages() {
     };
 }
 
-}  // namespace yarvo::toy
+}  // namespace kit::toy

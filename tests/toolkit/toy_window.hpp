@@ -13,7 +13,7 @@
 #include "toolkit/reconcile/runner.hpp"
 #include "window_queries.hpp"
 
-namespace yarvo::testing {
+namespace kit::testing {
 
 // The toolkit tests' own looks: their palettes, and the toolkit's default sizes.
 inline const Style light_toy{
@@ -76,4 +76,4 @@ private:
     Runner<State, Message, Screen> runner_;
 };
 
-}  // namespace yarvo::testing
+}  // namespace kit::testing

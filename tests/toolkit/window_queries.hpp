@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace yarvo::testing {
+namespace kit::testing {
 
 // The widgets of a class shown in window, from top to bottom.
 template <class Widget>
@@ -61,4 +61,4 @@ inline std::string focused() {
     return is_button_or_option(widget) ? accessible_name(widget) : "another widget";
 }
 
-}  // namespace yarvo::testing
+}  // namespace kit::testing

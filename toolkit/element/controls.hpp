@@ -11,7 +11,7 @@
 #include "toolkit/element/element.hpp"
 #include "toolkit/element/event.hpp"
 
-namespace yarvo {
+namespace kit {
 
 // A program names it once, as an object of its own:
 //   inline constexpr Controls<CounterMessage> controls{};
@@ -45,4 +45,4 @@ struct Controls {
     }
 };
 
-}  // namespace yarvo
+}  // namespace kit

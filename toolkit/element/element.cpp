@@ -1,6 +1,6 @@
 #include "toolkit/element/element.hpp"
 
-namespace yarvo {
+namespace kit {
 
 Child::Child(Element element) : element_(std::make_unique<Element>(std::move(element))) {}
 
@@ -31,4 +31,4 @@ bool operator==(const Stack& a, const Stack& b) {
     return a.layers == b.layers;
 }
 
-}  // namespace yarvo
+}  // namespace kit

@@ -12,7 +12,7 @@
 #include "toolkit/element/event.hpp"
 #include "toolkit/style/style.hpp"
 
-namespace yarvo {
+namespace kit {
 
 struct Element;
 struct Text;
@@ -270,4 +270,4 @@ inline Column column(std::vector<Element> children, Layout layout = {}) {
     return {std::move(children), std::move(layout)};
 }
 
-}  // namespace yarvo
+}  // namespace kit

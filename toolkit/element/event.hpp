@@ -9,7 +9,7 @@
 #include <typeinfo>
 #include <utility>
 
-namespace yarvo {
+namespace kit {
 
 template <class Message>
 struct Controls;
@@ -67,4 +67,4 @@ private:
     std::shared_ptr<const Base> held_;
 };
 
-}  // namespace yarvo
+}  // namespace kit

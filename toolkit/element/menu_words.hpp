@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace yarvo {
+namespace kit {
 
 struct TextMenuWords {
     std::string copy = "Copy";
@@ -13,4 +13,4 @@ struct TextMenuWords {
     friend bool operator==(const TextMenuWords&, const TextMenuWords&) = default;
 };
 
-}  // namespace yarvo
+}  // namespace kit

@@ -14,7 +14,7 @@
 #include "toolkit/focus/keys.hpp"
 #include "toolkit/paint/qt_colour.hpp"
 
-namespace yarvo {
+namespace kit {
 namespace {
 
 // Qt's focus frame, drawn in our look: above the control, a rounded line just
@@ -210,4 +210,4 @@ void reveal(QWidget& control, double margin) {
     }
 }
 
-}  // namespace yarvo
+}  // namespace kit

@@ -21,7 +21,7 @@
 
 #include "toolkit/style/style.hpp"
 
-namespace yarvo {
+namespace kit {
 
 class KeyboardFocus : public QObject {
 public:
@@ -75,4 +75,4 @@ void chain_tab_order(const std::vector<QWidget*>& controls);
 // reveal_margin). The scroll areas leave theirs off (scroll_widget.hpp).
 void reveal(QWidget& control, double margin);
 
-}  // namespace yarvo
+}  // namespace kit

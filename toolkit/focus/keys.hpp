@@ -7,7 +7,7 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-namespace yarvo {
+namespace kit {
 
 // How a widget takes the focus. A control is what Tab stops at, Space and
 // Enter work, and what wears the focus ring; a selectable text takes it at a
@@ -98,4 +98,4 @@ inline bool is_primary_held(const QMouseEvent& event) {
     return event.buttons() & primary_button;
 }
 
-}  // namespace yarvo
+}  // namespace kit

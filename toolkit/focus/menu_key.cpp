@@ -4,7 +4,7 @@
 #include <QContextMenuEvent>
 #include <QShortcut>
 
-namespace yarvo {
+namespace kit {
 
 void open_menus_with_shift_f10(QWidget& window) {
     auto* shortcut = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), &window);
@@ -19,4 +19,4 @@ void open_menus_with_shift_f10(QWidget& window) {
     });
 }
 
-}  // namespace yarvo
+}  // namespace kit

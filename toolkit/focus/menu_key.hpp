@@ -5,9 +5,9 @@
 
 #include <QWidget>
 
-namespace yarvo {
+namespace kit {
 
 // For window and everything in it.
 void open_menus_with_shift_f10(QWidget& window);
 
-}  // namespace yarvo
+}  // namespace kit

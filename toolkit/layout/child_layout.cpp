@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace yarvo {
+namespace kit {
 namespace {
 
 Qt::Alignment horizontal(Alignment align) {
@@ -83,4 +83,4 @@ void apply_lengths(QWidget& widget, Length width, Length height) {
     }
 }
 
-}  // namespace yarvo
+}  // namespace kit

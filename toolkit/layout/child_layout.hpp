@@ -9,7 +9,7 @@
 
 #include "toolkit/element/element.hpp"
 
-namespace yarvo {
+namespace kit {
 
 // A child's widget with what its kind says of it, read from the kind table by
 // the renderer, so a parent never looks at its children's kinds.
@@ -36,4 +36,4 @@ Qt::Alignment placement(Alignment x, Alignment y, const Placed& child);
 // Size policy and fixed sizes for widths and heights of one element.
 void apply_lengths(QWidget& widget, Length width, Length height);
 
-}  // namespace yarvo
+}  // namespace kit

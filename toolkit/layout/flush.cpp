@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 
-namespace yarvo {
+namespace kit {
 namespace {
 
 // A guard only: a layout that asked for itself at every pass would hang the
@@ -35,4 +35,4 @@ void flush_layout() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
 }
 
-}  // namespace yarvo
+}  // namespace kit

@@ -1,7 +1,7 @@
 // Lays the window out now, in as many passes as its changes need.
 #pragma once
 
-namespace yarvo {
+namespace kit {
 
 // Handles the layout requests the last changes posted, and those that handling
 // them posted in turn (each level of nesting whose size changed asks its
@@ -10,4 +10,4 @@ namespace yarvo {
 // painted, so that it shows the new widgets placed, in one frame.
 void flush_layout();
 
-}  // namespace yarvo
+}  // namespace kit

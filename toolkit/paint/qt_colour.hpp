@@ -7,7 +7,7 @@
 
 #include "toolkit/style/style.hpp"
 
-namespace yarvo {
+namespace kit {
 
 inline QColor to_qcolor(Colour c) {
     return QColor::fromRgbF(float(c.r), float(c.g), float(c.b), float(c.a));
@@ -21,4 +21,4 @@ inline void fill_rounded(QPainter& painter, const QRectF& area, Colour colour, c
     painter.fillPath(shape, to_qcolor(colour));
 }
 
-}  // namespace yarvo
+}  // namespace kit

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <system_error>
 
-namespace yarvo {
+namespace kit {
 namespace {
 
 DecodeGuard& decode_guard() {
@@ -107,4 +107,4 @@ QPixmap picture_from_file(const std::string& path, double width, double ratio) {
     return picture;
 }
 
-}  // namespace yarvo
+}  // namespace kit

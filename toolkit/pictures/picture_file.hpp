@@ -14,7 +14,7 @@
 #include <string>
 #include <variant>
 
-namespace yarvo {
+namespace kit {
 
 // What a bounded decode gives: the picture, or why there is none.
 struct BoundedDecode {
@@ -53,4 +53,4 @@ QImage decode_picture(QIODevice& device, const QByteArray& format, int width);
 // file, not a decode. For the GUI thread only.
 QPixmap picture_from_file(const std::string& path, double width, double ratio);
 
-}  // namespace yarvo
+}  // namespace kit

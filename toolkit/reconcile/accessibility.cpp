@@ -4,7 +4,7 @@
 
 #include "toolkit/reconcile/kinds.hpp"
 
-namespace yarvo {
+namespace kit {
 namespace {
 
 // Qt asks by the object's class, then by each class it derives from: the
@@ -35,4 +35,4 @@ void install_accessibility() {
     (void)installed;
 }
 
-}  // namespace yarvo
+}  // namespace kit

@@ -2,9 +2,9 @@
 // widgets drawn here: role, name, state, value and the press action.
 #pragma once
 
-namespace yarvo {
+namespace kit {
 
 // Once per program; later calls do nothing.
 void install_accessibility();
 
-}  // namespace yarvo
+}  // namespace kit

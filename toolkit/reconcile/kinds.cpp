@@ -1,6 +1,6 @@
 #include "toolkit/reconcile/kinds.hpp"
 
-namespace yarvo {
+namespace kit {
 namespace {
 
 template <class Kind>
@@ -98,4 +98,4 @@ bool is_modal(const Element& element) {
                       element.kind);
 }
 
-}  // namespace yarvo
+}  // namespace kit

@@ -23,7 +23,7 @@
 #include "toolkit/widgets/stack_widget.hpp"
 #include "toolkit/widgets/text_widget.hpp"
 
-namespace yarvo {
+namespace kit {
 
 using Elements = std::vector<const Element*>;
 
@@ -164,4 +164,4 @@ void for_each_kind(Visit visit) {
     }(static_cast<ElementKind*>(nullptr));
 }
 
-}  // namespace yarvo
+}  // namespace kit

@@ -12,7 +12,7 @@
 
 class QWidget;
 
-namespace yarvo {
+namespace kit {
 
 // One operation a program must give. It has no empty form, so a Program that
 // leaves one out is a compile error where it is written, not a
@@ -55,4 +55,4 @@ struct Program {
     std::function<void(const State&, const Message&, QWidget& window)> effect;
 };
 
-}  // namespace yarvo
+}  // namespace kit

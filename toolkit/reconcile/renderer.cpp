@@ -4,7 +4,7 @@
 #include "toolkit/focus/keys.hpp"
 #include "toolkit/reconcile/kinds.hpp"
 
-namespace yarvo {
+namespace kit {
 
 Renderer::Renderer(StackWidget& host, WidgetContext context)
     : host_(host), context_(std::move(context)) {}
@@ -109,4 +109,4 @@ void Renderer::retire(Node& node) {
     node.widget = nullptr;
 }
 
-}  // namespace yarvo
+}  // namespace kit

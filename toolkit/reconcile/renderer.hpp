@@ -11,7 +11,7 @@
 #include "toolkit/widgets/stack_widget.hpp"
 #include "toolkit/widgets/widget_context.hpp"
 
-namespace yarvo {
+namespace kit {
 
 class Renderer {
 public:
@@ -45,4 +45,4 @@ private:
     std::vector<Node> layers_;
 };
 
-}  // namespace yarvo
+}  // namespace kit

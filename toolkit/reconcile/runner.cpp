@@ -12,7 +12,7 @@
 #include "toolkit/widgets/qt_palette.hpp"
 #include "toolkit/widgets/stack_widget.hpp"
 
-namespace yarvo {
+namespace kit {
 
 RunnerBase::RunnerBase(const Style& style, const TextMenuWords& menu_words) : window_(new QWidget) {
     const Look look = look_of(style);
@@ -60,4 +60,4 @@ void RunnerBase::show(Element tree, const std::string& title, bool new_screen) {
     keyboard_focus_->after_change(renderer_->modal_layer(), renderer_->controls(), new_screen);
 }
 
-}  // namespace yarvo
+}  // namespace kit

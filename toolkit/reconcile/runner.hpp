@@ -14,7 +14,7 @@
 #include "toolkit/element/element.hpp"
 #include "toolkit/reconcile/program.hpp"
 
-namespace yarvo {
+namespace kit {
 
 class KeyboardFocus;
 class Renderer;
@@ -91,4 +91,4 @@ private:
     std::optional<Screen> shown_;  // the screen on view
 };
 
-}  // namespace yarvo
+}  // namespace kit

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace yarvo {
+namespace kit {
 namespace {
 
 constexpr Colour white{1, 1, 1};
@@ -158,4 +158,4 @@ Colour backdrop_fill() {
     return {0, 0, 0, 0.8};
 }
 
-}  // namespace yarvo
+}  // namespace kit

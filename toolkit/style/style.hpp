@@ -3,7 +3,7 @@
 // program hands in its palette and sizes as values (Style). No Qt.
 #pragma once
 
-namespace yarvo {
+namespace kit {
 
 // [SECTION] Colours
 
@@ -136,4 +136,4 @@ struct Look {
 
 Look look_of(const Style& style);
 
-}  // namespace yarvo
+}  // namespace kit

@@ -5,7 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
-namespace yarvo {
+namespace kit {
 
 template <class Widget, class Base = QAccessibleWidget>
 class AccessibleOf : public Base {
@@ -17,4 +17,4 @@ protected:
     Widget& shown() { return *static_cast<Widget*>(this->object()); }
 };
 
-}  // namespace yarvo
+}  // namespace kit

@@ -5,7 +5,7 @@
 
 #include "toolkit/paint/qt_colour.hpp"
 
-namespace yarvo {
+namespace kit {
 
 ButtonWidget::ButtonWidget(const WidgetContext& context, QWidget* parent)
     : ControlWidget(context, Fires::OnRelease, parent) {
@@ -49,4 +49,4 @@ void ButtonWidget::paintEvent(QPaintEvent*) {
     label_.draw(painter, origin, label_width);
 }
 
-}  // namespace yarvo
+}  // namespace kit

@@ -6,7 +6,7 @@
 #include "toolkit/widgets/control_widget.hpp"
 #include "toolkit/widgets/wrapped_text.hpp"
 
-namespace yarvo {
+namespace kit {
 
 class ButtonWidget : public ControlWidget {
     Q_OBJECT
@@ -35,4 +35,4 @@ public:
         : ControlAccessible(button, QAccessible::Button) {}
 };
 
-}  // namespace yarvo
+}  // namespace kit

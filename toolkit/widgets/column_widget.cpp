@@ -1,6 +1,6 @@
 #include "toolkit/widgets/column_widget.hpp"
 
-namespace yarvo {
+namespace kit {
 
 ColumnWidget::ColumnWidget(QWidget* parent)
     : LinearWidget(Qt::Vertical, parent), stops_(new QButtonGroup(this)) {
@@ -15,4 +15,4 @@ void ColumnWidget::set_children(const Children& children) {
     }
 }
 
-}  // namespace yarvo
+}  // namespace kit

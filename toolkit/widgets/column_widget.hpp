@@ -8,7 +8,7 @@
 
 #include "toolkit/widgets/linear_widget.hpp"
 
-namespace yarvo {
+namespace kit {
 
 class ColumnWidget : public LinearWidget {
     Q_OBJECT
@@ -21,4 +21,4 @@ private:
     QButtonGroup* stops_;
 };
 
-}  // namespace yarvo
+}  // namespace kit

@@ -9,7 +9,7 @@
 #include "toolkit/paint/qt_colour.hpp"
 #include "toolkit/widgets/context_menu.hpp"
 
-namespace yarvo {
+namespace kit {
 
 ContainerWidget::ContainerWidget(const WidgetContext& context, QWidget* parent)
     : QWidget(parent), context_(context), box_(new QVBoxLayout(this)) {
@@ -88,4 +88,4 @@ void ContainerWidget::paintEvent(QPaintEvent*) {
     fill_rounded(painter, rect(), box_fill(context_.look.roles), context_.look);
 }
 
-}  // namespace yarvo
+}  // namespace kit

@@ -14,7 +14,7 @@
 #include "toolkit/layout/child_layout.hpp"
 #include "toolkit/widgets/widget_context.hpp"
 
-namespace yarvo {
+namespace kit {
 
 class ContainerWidget : public QWidget {
     Q_OBJECT
@@ -45,4 +45,4 @@ private:
     QMenu* menu_ = nullptr;  // of the commands, made at its first opening
 };
 
-}  // namespace yarvo
+}  // namespace kit

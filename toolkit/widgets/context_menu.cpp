@@ -2,7 +2,7 @@
 
 #include <QAction>
 
-namespace yarvo {
+namespace kit {
 
 void pop_up(QMenu& menu, const QContextMenuEvent& event, const QWidget& owner) {
     if (event.reason() != QContextMenuEvent::Keyboard) {
@@ -20,4 +20,4 @@ void pop_up(QMenu& menu, const QContextMenuEvent& event, const QWidget& owner) {
     }
 }
 
-}  // namespace yarvo
+}  // namespace kit

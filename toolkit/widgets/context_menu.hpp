@@ -9,11 +9,11 @@
 #include <QMenu>
 #include <QWidget>
 
-namespace yarvo {
+namespace kit {
 
 // menu is kept by owner, not made anew for each opening: Qt's accessibility
 // keeps an entry's interface by its action, with the menu it first showed in,
 // and a screen reader hears nothing of an action shown again in a new menu.
 void pop_up(QMenu& menu, const QContextMenuEvent& event, const QWidget& owner);
 
-}  // namespace yarvo
+}  // namespace kit

@@ -6,7 +6,7 @@
 #include "toolkit/focus/keys.hpp"
 #include "toolkit/widgets/spoken.hpp"
 
-namespace yarvo {
+namespace kit {
 
 ControlWidget::ControlWidget(const WidgetContext& context, Fires fires, QWidget* parent)
     : QAbstractButton(parent), context_(context), fires_(fires) {
@@ -102,4 +102,4 @@ QStringList ControlAccessible::keyBindingsForAction(const QString& name) const {
     return name == pressAction() ? QStringList{QStringLiteral("Space")} : QStringList{};
 }
 
-}  // namespace yarvo
+}  // namespace kit

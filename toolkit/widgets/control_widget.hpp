@@ -15,7 +15,7 @@
 #include "toolkit/widgets/accessible_of.hpp"
 #include "toolkit/widgets/widget_context.hpp"
 
-namespace yarvo {
+namespace kit {
 
 class ControlWidget : public QAbstractButton {
     Q_OBJECT
@@ -63,4 +63,4 @@ public:
     QStringList keyBindingsForAction(const QString& name) const override;
 };
 
-}  // namespace yarvo
+}  // namespace kit

@@ -2,7 +2,7 @@
 
 #include "toolkit/pictures/picture_file.hpp"
 
-namespace yarvo {
+namespace kit {
 
 ImageWidget::ImageWidget(QWidget* parent) : QLabel(parent) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -25,4 +25,4 @@ void ImageWidget::apply(const Image& image) {
     setFixedSize(next.isNull() ? QSize(0, 0) : next.deviceIndependentSize().toSize());
 }
 
-}  // namespace yarvo
+}  // namespace kit

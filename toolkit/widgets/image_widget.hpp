@@ -7,7 +7,7 @@
 
 #include "toolkit/element/element.hpp"
 
-namespace yarvo {
+namespace kit {
 
 class ImageWidget : public QLabel {
     Q_OBJECT
@@ -22,4 +22,4 @@ private:
     Image image_;
 };
 
-}  // namespace yarvo
+}  // namespace kit

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace yarvo {
+namespace kit {
 namespace {
 
 // A parent asks a child's layout for its height at the width it offers, even
@@ -68,4 +68,4 @@ void LinearWidget::set_children(const Children& children) {
     }
 }
 
-}  // namespace yarvo
+}  // namespace kit

@@ -9,7 +9,7 @@
 #include "toolkit/element/element.hpp"
 #include "toolkit/layout/child_layout.hpp"
 
-namespace yarvo {
+namespace kit {
 
 class LinearWidget : public QWidget {
     Q_OBJECT
@@ -30,4 +30,4 @@ private:
     std::vector<QWidget*> widgets_;
 };
 
-}  // namespace yarvo
+}  // namespace kit

@@ -9,7 +9,7 @@
 #include "toolkit/paint/qt_colour.hpp"
 #include "toolkit/widgets/spoken.hpp"
 
-namespace yarvo {
+namespace kit {
 
 ModalWidget::ModalWidget(const WidgetContext& context, QWidget* parent)
     : QWidget(parent), context_(context), layout_(new QVBoxLayout(this)) {
@@ -97,4 +97,4 @@ QAccessible::State ModalAccessible::state() const {
     return state;
 }
 
-}  // namespace yarvo
+}  // namespace kit

@@ -16,7 +16,7 @@
 #include "toolkit/widgets/accessible_of.hpp"
 #include "toolkit/widgets/widget_context.hpp"
 
-namespace yarvo {
+namespace kit {
 
 class ModalWidget : public QWidget {
     Q_OBJECT
@@ -56,4 +56,4 @@ public:
     QAccessible::State state() const override;
 };
 
-}  // namespace yarvo
+}  // namespace kit

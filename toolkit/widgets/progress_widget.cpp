@@ -6,7 +6,7 @@
 
 #include "toolkit/paint/qt_colour.hpp"
 
-namespace yarvo {
+namespace kit {
 
 ProgressWidget::ProgressWidget(const WidgetContext& context, QWidget* parent)
     : QProgressBar(parent), context_(context) {
@@ -40,4 +40,4 @@ void ProgressWidget::paintEvent(QPaintEvent*) {
     }
 }
 
-}  // namespace yarvo
+}  // namespace kit

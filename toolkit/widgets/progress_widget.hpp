@@ -7,7 +7,7 @@
 #include "toolkit/element/element.hpp"
 #include "toolkit/widgets/widget_context.hpp"
 
-namespace yarvo {
+namespace kit {
 
 class ProgressWidget : public QProgressBar {
     Q_OBJECT
@@ -28,4 +28,4 @@ private:
     ProgressBar bar_;
 };
 
-}  // namespace yarvo
+}  // namespace kit

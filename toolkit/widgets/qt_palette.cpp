@@ -2,7 +2,7 @@
 
 #include "toolkit/paint/qt_colour.hpp"
 
-namespace yarvo {
+namespace kit {
 
 QPalette qt_palette(const Roles& roles) {
     QPalette palette;
@@ -39,4 +39,4 @@ QPalette qt_palette(const Roles& roles) {
     return palette;
 }
 
-}  // namespace yarvo
+}  // namespace kit

@@ -6,8 +6,8 @@
 
 #include "toolkit/style/style.hpp"
 
-namespace yarvo {
+namespace kit {
 
 QPalette qt_palette(const Roles& roles);
 
-}  // namespace yarvo
+}  // namespace kit

@@ -7,7 +7,7 @@
 #include "toolkit/paint/qt_colour.hpp"
 #include "toolkit/widgets/spoken.hpp"
 
-namespace yarvo {
+namespace kit {
 
 RadioWidget::RadioWidget(const WidgetContext& context, QWidget* parent)
     : ControlWidget(context, Fires::OnPress, parent) {
@@ -107,4 +107,4 @@ QAccessible::State RadioAccessible::state() const {
     return state;
 }
 
-}  // namespace yarvo
+}  // namespace kit

@@ -7,7 +7,7 @@
 #include "toolkit/widgets/control_widget.hpp"
 #include "toolkit/widgets/wrapped_text.hpp"
 
-namespace yarvo {
+namespace kit {
 
 class RadioWidget : public ControlWidget {
     Q_OBJECT
@@ -41,4 +41,4 @@ public:
     QAccessible::State state() const override;
 };
 
-}  // namespace yarvo
+}  // namespace kit

@@ -3,7 +3,7 @@
 
 #include "toolkit/widgets/linear_widget.hpp"
 
-namespace yarvo {
+namespace kit {
 
 class RowWidget : public LinearWidget {
     Q_OBJECT
@@ -12,4 +12,4 @@ public:
     explicit RowWidget(QWidget* parent = nullptr) : LinearWidget(Qt::Horizontal, parent) {}
 };
 
-}  // namespace yarvo
+}  // namespace kit

@@ -9,7 +9,7 @@
 
 #include "toolkit/paint/qt_colour.hpp"
 
-namespace yarvo {
+namespace kit {
 namespace {
 
 // The look of the bar being styled; the toolkit's defaults where Qt asks
@@ -147,4 +147,4 @@ bool ScrollBarWidget::event(QEvent* event) {
     return QScrollBar::event(event);
 }
 
-}  // namespace yarvo
+}  // namespace kit

@@ -7,7 +7,7 @@
 
 #include "toolkit/widgets/widget_context.hpp"
 
-namespace yarvo {
+namespace kit {
 
 class ScrollBarWidget : public QScrollBar {
     Q_OBJECT
@@ -24,4 +24,4 @@ private:
     Look look_;
 };
 
-}  // namespace yarvo
+}  // namespace kit

@@ -6,7 +6,7 @@
 #include "toolkit/focus/keys.hpp"
 #include "toolkit/widgets/scroll_bar_widget.hpp"
 
-namespace yarvo {
+namespace kit {
 
 ScrollWidget::ScrollWidget(const WidgetContext& context, QWidget* parent)
     : QScrollArea(parent), holder_(new QWidget) {
@@ -73,4 +73,4 @@ void ScrollWidget::set_children(const Children& children) {
                        children.front().widget, 1);
 }
 
-}  // namespace yarvo
+}  // namespace kit

@@ -8,7 +8,7 @@
 #include "toolkit/layout/child_layout.hpp"
 #include "toolkit/widgets/widget_context.hpp"
 
-namespace yarvo {
+namespace kit {
 
 class ScrollWidget : public QScrollArea {
     Q_OBJECT
@@ -33,4 +33,4 @@ private:
     QWidget* child_ = nullptr;
 };
 
-}  // namespace yarvo
+}  // namespace kit

@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-namespace yarvo {
+namespace kit {
 
 class SpaceWidget : public QWidget {
     Q_OBJECT
@@ -15,4 +15,4 @@ public:
     QSize sizeHint() const override { return {0, 0}; }
 };
 
-}  // namespace yarvo
+}  // namespace kit

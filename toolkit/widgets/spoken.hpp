@@ -4,7 +4,7 @@
 #include <QString>
 #include <string>
 
-namespace yarvo {
+namespace kit {
 
 // Names are heard, not seen: the line breaks around a text say nothing.
 inline QString spoken(const QString& text) {
@@ -14,4 +14,4 @@ inline QString spoken(const std::string& text) {
     return spoken(QString::fromStdString(text));
 }
 
-}  // namespace yarvo
+}  // namespace kit

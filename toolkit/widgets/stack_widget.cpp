@@ -1,6 +1,6 @@
 #include "toolkit/widgets/stack_widget.hpp"
 
-namespace yarvo {
+namespace kit {
 
 StackWidget::StackWidget(QWidget* parent) : QWidget(parent), layers_(new QStackedLayout(this)) {
     layers_->setStackingMode(QStackedLayout::StackAll);
@@ -35,4 +35,4 @@ void StackWidget::set_children(const Children& children) {
     }
 }
 
-}  // namespace yarvo
+}  // namespace kit

@@ -10,7 +10,7 @@
 
 #include "toolkit/layout/child_layout.hpp"
 
-namespace yarvo {
+namespace kit {
 
 class StackWidget : public QWidget {
     Q_OBJECT
@@ -24,4 +24,4 @@ private:
     std::vector<QWidget*> widgets_;
 };
 
-}  // namespace yarvo
+}  // namespace kit

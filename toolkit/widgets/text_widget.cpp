@@ -17,7 +17,7 @@
 #include "toolkit/widgets/context_menu.hpp"
 #include "toolkit/widgets/spoken.hpp"
 
-namespace yarvo {
+namespace kit {
 
 TextWidget::TextWidget(const WidgetContext& context, QWidget* parent)
     : QWidget(parent), context_(context) {
@@ -205,4 +205,4 @@ QAccessible::Role TextAccessible::role() const {
                                                     : QAccessible::StaticText;
 }
 
-}  // namespace yarvo
+}  // namespace kit

@@ -19,7 +19,7 @@
 #include "toolkit/widgets/widget_context.hpp"
 #include "toolkit/widgets/wrapped_text.hpp"
 
-namespace yarvo {
+namespace kit {
 
 class TextWidget : public QWidget {
     Q_OBJECT
@@ -74,4 +74,4 @@ public:
     QAccessible::Role role() const override;
 };
 
-}  // namespace yarvo
+}  // namespace kit

@@ -8,7 +8,7 @@
 #include "toolkit/element/menu_words.hpp"
 #include "toolkit/style/style.hpp"
 
-namespace yarvo {
+namespace kit {
 
 using EventSink = std::function<void(const Event&)>;
 
@@ -18,4 +18,4 @@ struct WidgetContext {
     TextMenuWords menu_words;
 };
 
-}  // namespace yarvo
+}  // namespace kit

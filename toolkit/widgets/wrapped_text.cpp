@@ -10,7 +10,7 @@
 
 #include "toolkit/paint/qt_colour.hpp"
 
-namespace yarvo {
+namespace kit {
 
 void WrappedText::set(const std::string& content, std::optional<double> size, double line_height) {
     const auto text = QString::fromStdString(content);
@@ -163,4 +163,4 @@ QString WrappedText::slice(TextRange range) const {
     return content_.mid(range.from, range.to - range.from);
 }
 
-}  // namespace yarvo
+}  // namespace kit

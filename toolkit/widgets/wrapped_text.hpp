@@ -12,7 +12,7 @@
 
 #include "toolkit/style/style.hpp"
 
-namespace yarvo {
+namespace kit {
 
 // Characters from the start of a text, line breaks counted.
 struct TextRange {
@@ -75,4 +75,4 @@ private:
     std::vector<LineCount> line_counts_;  // of the widths laid out last, oldest first
 };
 
-}  // namespace yarvo
+}  // namespace kit

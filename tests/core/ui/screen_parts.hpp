@@ -5,6 +5,10 @@
 
 #include "toolkit/element/element.hpp"
 
+namespace yarvo {
+using namespace kit;
+}  // namespace yarvo
+
 namespace yarvo::testing {
 
 struct ScreenParts {

@@ -9,6 +9,9 @@
 #include "ui/theme.hpp"
 
 namespace yarvo {
+
+using namespace kit;
+
 namespace {
 
 // "#RRGGBB" with each channel rounded to 8 bits; "#RRGGBBAA" when not opaque.

@@ -14,6 +14,9 @@
 #include "ui/theme.hpp"
 
 namespace yarvo {
+
+using namespace kit;
+
 namespace {
 
 std::map<std::string, std::string> read_window_facts() {

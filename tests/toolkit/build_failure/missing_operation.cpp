@@ -1,7 +1,7 @@
 // Must not compile: a program that leaves out its screen key.
 #include "../toy_programs.hpp"
 
-namespace yarvo::toy {
+namespace kit::toy {
 
 const Program<int, Add, int> program{
     .create_state = [] { return 0; },
@@ -13,4 +13,4 @@ const Program<int, Add, int> program{
 #endif
 };
 
-}  // namespace yarvo::toy
+}  // namespace kit::toy

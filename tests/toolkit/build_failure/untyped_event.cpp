@@ -2,7 +2,7 @@
 // typed builders, which could hold any type at all.
 #include "../toy_programs.hpp"
 
-namespace yarvo::toy {
+namespace kit::toy {
 
 #ifdef WELL_FORMED
 const RadioOption control{.label = "也加一", .event = counter_controls.event(Add{})};
@@ -10,4 +10,4 @@ const RadioOption control{.label = "也加一", .event = counter_controls.event(
 const RadioOption control{.label = "也加一", .event = Add{}};
 #endif
 
-}  // namespace yarvo::toy
+}  // namespace kit::toy

@@ -2,7 +2,7 @@
 // program's message, which the counter's runner would drop.
 #include "../toy_programs.hpp"
 
-namespace yarvo::toy {
+namespace kit::toy {
 
 #ifdef WELL_FORMED
 const Button control = counter_controls.button(text("加一"), Add{});
@@ -10,4 +10,4 @@ const Button control = counter_controls.button(text("加一"), Add{});
 const Button control = counter_controls.button(text("加一"), Layer::Open);
 #endif
 
-}  // namespace yarvo::toy
+}  // namespace kit::toy
