@@ -1,4 +1,5 @@
-// A progress bar: a track with its filled part, 30 high. Qt's QProgressBar,
+// A progress bar: a track with its filled part, the style's progress_height
+// high. Qt's QProgressBar,
 // painted in our look; Qt's own accessible interface tells its value.
 #pragma once
 
