@@ -10,6 +10,7 @@
 #include "content/question_bank.hpp"
 #include "testflow/scoring.hpp"
 #include "testflow/test_state.hpp"
+#include "testflow/update.hpp"
 
 namespace yarvo::testing {
 
@@ -46,6 +47,15 @@ inline std::map<std::size_t, AnswerValue> answers_with_counts(const ACounts& a_c
     std::map<std::size_t, AnswerValue> answers;
     for (std::size_t p = 0; p < question_total; ++p) answers[p] = answer_for(a_counts, p);
     return answers;
+}
+
+// A run answered to its report with the answers of answers_with_counts.
+inline TestState completed(const ACounts& a_counts) {
+    auto state = seeded_state();
+    for (std::size_t p = 0; p < question_total; ++p) {
+        update(state, OptionChosen{answer_for(a_counts, p)});
+    }
+    return state;
 }
 
 }  // namespace yarvo::testing

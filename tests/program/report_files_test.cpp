@@ -25,15 +25,6 @@
 namespace yarvo {
 namespace {
 
-TestState completed(const testing::ACounts& a_counts) {
-    auto state = testing::seeded_state();
-    for (std::size_t p = 0; p < question_total; ++p) {
-        update(state, OptionChosen{testing::answer_for(a_counts, p)});
-    }
-    EXPECT_TRUE(is_complete(state));
-    return state;
-}
-
 // A folder with Chinese characters and a blank in its name, as users' are.
 class ReportFiles : public ::testing::Test {
 protected:
@@ -44,7 +35,7 @@ protected:
     std::string path(const QString& name) const { return folder_.filePath(name).toStdString(); }
 
     QTemporaryDir folder_;
-    const TestState sixteen_ = completed(testing::sixteen_candidates);
+    const TestState sixteen_ = testing::completed(testing::sixteen_candidates);
 };
 
 QByteArray contents(const std::string& path) {

@@ -37,10 +37,7 @@ namespace yarvo {
 namespace {
 
 TestState completed(const testing::ACounts& a_counts, bool about_open = false) {
-    auto state = testing::seeded_state();
-    for (std::size_t p = 0; p < question_total; ++p) {
-        update(state, OptionChosen{testing::answer_for(a_counts, p)});
-    }
+    auto state = testing::completed(a_counts);
     state.about_open = about_open;
     return state;
 }

@@ -11,14 +11,6 @@
 namespace yarvo {
 namespace {
 
-TestState completed(const testing::ACounts& a_counts) {
-    auto state = testing::seeded_state();
-    for (std::size_t p = 0; p < question_total; ++p) {
-        update(state, OptionChosen{testing::answer_for(a_counts, p)});
-    }
-    return state;
-}
-
 // The texts' own opening and closing line breaks give way to one blank line
 // between them; those inside stay.
 TEST(WholeReport, JoinsTheThreeTextsWithOneBlankLine) {
@@ -47,12 +39,12 @@ TEST(ReportName, NamesTheCandidatesWithXOnEachUndecidedAxis) {
     };
     for (const auto& c : cases) EXPECT_EQ(candidates_label(c.candidates), c.label);
 
-    const auto state = completed({21, 26, 21, 23});  // ISTJ
+    const auto state = testing::completed({21, 26, 21, 23});  // ISTJ
     EXPECT_EQ(report_title(state), "职业性格测试报告 ISTJ");
     EXPECT_EQ(report_file_name(state, "2026-12-17", ReportFormat::Pdf),
               "职业性格测试报告-ISTJ-2026-12-17.pdf");
-    const auto sixteen =
-        report_file_name(completed(testing::sixteen_candidates), "2026-01-02", ReportFormat::Text);
+    const auto sixteen = report_file_name(testing::completed(testing::sixteen_candidates),
+                                          "2026-01-02", ReportFormat::Text);
     EXPECT_EQ(sixteen, "职业性格测试报告-xxxx-2026-01-02.txt");
     EXPECT_EQ(sixteen.find_first_of("\\/:*?\"<>|"), std::string::npos) << "valid on Windows";
 }
@@ -86,7 +78,7 @@ TEST(ReportCommands, OnlyTheReportScreenOffersThem) {
     const auto question = build_screen(testing::seeded_state());
     EXPECT_TRUE(question.as<Container>().commands.empty());
 
-    auto state = completed({21, 26, 21, 23});
+    auto state = testing::completed({21, 26, 21, 23});
     const std::vector<Command> expected{
         controls.command("复制整份报告", CopyReport{}),
         controls.command("保存报告…", SaveReport{}, "Ctrl+S"),

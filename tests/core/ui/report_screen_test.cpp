@@ -20,15 +20,6 @@ Text selectable_heading(std::string content) {
     return titles;
 }
 
-TestState completed(const testing::ACounts& a_counts) {
-    auto state = testing::seeded_state();
-    for (std::size_t p = 0; p < question_total; ++p) {
-        update(state, OptionChosen{testing::answer_for(a_counts, p)});
-    }
-    EXPECT_TRUE(is_complete(state));
-    return state;
-}
-
 struct ReportCase {
     const char* name;
     testing::ACounts a_counts;
@@ -42,7 +33,7 @@ void PrintTo(const ReportCase& c, std::ostream* out) {
 class ReportScreen : public ::testing::TestWithParam<ReportCase> {};
 
 TEST_P(ReportScreen, ShowsTheThreeTextsThenOnlyAbout) {
-    const auto state = completed(GetParam().a_counts);
+    const auto state = testing::completed(GetParam().a_counts);
     const auto screen = build_screen(state);
     const auto parts = screen_parts(screen);
     EXPECT_EQ(parts.progress, nullptr);
@@ -68,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Candidates, ReportScreen,
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ReportScreen, OneCandidateHeading) {
-    const auto state = completed({21, 26, 21, 23});
+    const auto state = testing::completed({21, 26, 21, 23});
     EXPECT_EQ(screen_parts(build_screen(state)).content->children[0],
               Element(selectable_heading("ISTJ 检查员\n")));
 }
