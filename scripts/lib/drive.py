@@ -211,15 +211,17 @@ def fill(picture, wanted):
 
 
 def about(window, theme, path):
-    """The about panel once it is painted: its backdrop covers the window's corner.
-    The pressed button alone also makes a new screen, and under load it can stay
-    on view for a while before the panel comes."""
+    """The about panel once it is painted: its backdrop covers the window's left
+    edge (a point of the background, below any title bar a desktop draws around
+    it). The pressed button alone also makes a new screen, and under load it can
+    stay on view for a while before the panel comes."""
     screen = window.next_screen()
     window.press(*fill(screen, about_button(theme)))
-    corner = screen.getpixel((0, 0))
+    edge = (10, screen.height // 2)
+    background = screen.getpixel(edge)
     for _ in waiting():
         shown = window.next_screen(screen)
-        if shown.getpixel((0, 0)) != corner:
+        if shown.getpixel(edge) != background:
             shown.save(path)
             return
     sys.exit(f"the about panel did not open within {WAIT_SECONDS} s")
