@@ -132,6 +132,10 @@ struct Failure {
     bool (*limit)(bool on);
 };
 
+void PrintTo(const Failure& failure, std::ostream* out) {
+    *out << failure.name;
+}
+
 bool no_limit(bool) {
     return true;
 }
