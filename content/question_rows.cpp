@@ -5,15 +5,15 @@ namespace yarvo {
 // clang-format off
 
 // Facets: meeting strangers, new contacts and an old classmate in the street,
-// thinking aloud against thinking first, sharing good and bad
-// moods, how much shows at a match or in telling a story, a taxi driver's
-// chat, staying in touch and looking up acquaintances, writing or calling, a
-// day off at home or out, a quiet or a lively restaurant, learning a tool by
-// asking, after a party, taking the floor in a meeting, and three items that
-// set being alone against being with others (lunch, days alone, the
-// workplace). Each E option is an everyday pleasure people own to gladly:
-// a day out, a call with a friend, a greeting on WeChat, cheering at a match;
-// none is the costlier or the politer of the two.
+// thinking aloud against thinking first, sharing good and bad moods, how much
+// shows at a match or in telling a story, a taxi driver's chat, staying in
+// touch and looking up acquaintances, writing or calling, a day off at home or
+// out, a quiet or a lively restaurant, learning a tool by asking, after a
+// party, taking the floor in a meeting, and three items that set being alone
+// against being with others (lunch, days alone, the workplace). Each E option
+// is an everyday pleasure people own to gladly: a day out, a call with a
+// friend, asking a new acquaintance to a meal, cheering at a match; none is the
+// costlier or the politer of the two.
 // option_a: I side, option_b: E side.
 const BlockRows<0> extraversion_rows{{
     {"需要和陌生人交流的场合中，你通常是：", "保持沉默，尽量少说话，需要时间来适应和放松。", "感到自在，并迅速融入对话。"},
@@ -28,7 +28,7 @@ const BlockRows<0> extraversion_rows{{
     {"有件事要和朋友商量，你更愿意：", "发文字，想好了再发。", "打个电话，直接聊。"},
     {"看球或者看演出，到了精彩的地方，你多半：", "心里叫好，脸上不怎么显。", "跟着喊出来，使劲鼓掌。"},
     {"你更习惯怎样和朋友保持联系：", "各忙各的，有事了再找。", "看到好玩的就发给他，时不时聊两句。"},
-    {"在微信上刚加了一个新认识的人，你多半：", "先放着，有事了再聊。", "先打个招呼，随便聊上两句。"},
+    {"聚会上跟一个新认识的人聊得挺投机，散的时候你多半：", "加个微信，以后碰上再聊。", "加个微信，顺口约下回吃饭。"},
     {"跟人讲一件好笑的事，你多半：", "平平淡淡地讲，笑点自己会出来。", "连说带比画，讲得绘声绘色。"},
     {"打车的时候，司机师傅挺爱聊天，你多半：", "客气地应几句，自己看看窗外。", "挺乐意陪他聊，聊着聊着就到了。"},
     {"下面两个词，哪一个更贴近你：", "沉静", "健谈"},
@@ -42,23 +42,23 @@ const BlockRows<0> extraversion_rows{{
 // Facets: the present against what could be (an empty room, plans, a drama's
 // ending), details against the overall impression in memory (a trip, a new
 // acquaintance, an old film), concrete against abstract (videos, clouds, a
-// landscape photo), details against gist (a museum, instructions), literal
-// against figurative (analogies, a vague post, an advert's slogan), noticing
-// a stranger or a restaurant, experience against working it out, recipes,
-// learning order, taste in art.
-// Each N option is a habit people own to without shame (guessing about a
+// landscape photo, idle thoughts), details against gist (a museum,
+// instructions), literal against figurative (analogies, a vague post, an
+// advert's slogan), noticing a stranger or a restaurant, experience
+// against working it out, recipes, learning order, taste in art, a pair of
+// words. Each N option is a habit people own to without shame (guessing about a
 // stranger, picturing another ending), not the schoolroom answer.
 // option_a: S side, option_b: N side.
 const BlockRows<1> sensing_rows{{
     {"当你在回家的路上看到了一家新开业的店时，你会想：", "哦哦，新开了一家店啊。", "哇！是XX店----XX还是前面一家好----第一次去吃的时候超开心----欸，对立欸我还拿了他家的优惠券去哪儿呢----是不是和衣服一起洗了----下次再去吃吃看，嘿嘿。"},
     {"朋友问“要是中了五百万你干什么”，你多半：", "随口说两句，笑一笑就过去了。", "顺着想下去，买房、旅游、换工作，想个遍。"},
     {"过了一阵子再想起一次出去玩，你记得更清楚的是：", "去了哪儿、吃了什么、住在哪儿。", "那几天留下的整体印象。"},
-    {"认识一个新朋友，过后你更记得住的是：", "他长什么样、说过哪些话。", "他给人的感觉，是个什么样的人。"},
+    {"认识一个新朋友，过后你更记得住的是：", "他的样子，还有聊过的几件事。", "他给人的印象，大概什么性子。"},
     {"跟人说一件事时，你爱打比方吗：", "不太爱，有什么说什么。", "挺爱，打个比方就说明白了。"},
     {"逛博物馆时，你多半：", "一件件细看，看看旁边的说明。", "边看边想，那时候的人怎么过日子。"},
     {"抬头看见天上一大片云，你多半会想：", "看样子是不是要下雨了。", "它看着像个什么东西。"},
     {"和别人聊起以后的打算时，你更常说的是：", "明年具体要做成哪几件事。", "几年后想过上的一种生活。"},
-    {"没事的时候，你更爱琢磨：", "手头的事怎么做得更顺手。", "一件事为什么会是这个样子。"},
+    {"没事的时候，你更爱琢磨：", "手头的事接下来怎么办。", "身边一些事背后是怎么回事。"},
     {"一部电视剧看到大结局，你多半：", "看完就完了，结局就是结局。", "忍不住想，要是换个结局会怎样。"},
     {"路上看到一个人穿得挺特别，你多半：", "多看两眼，看看他穿的是啥。", "猜猜他是干什么的、要去哪儿。"},
     {"你更喜欢和哪种人聊天：", "讲的都是实在事儿的人。", "脑子里总有新奇想法的人。"},
@@ -72,19 +72,18 @@ const BlockRows<1> sensing_rows{{
     {"你更喜欢：", "处理具体实际的事情。", "想象未来的各种可能。"},
     {"养花、做菜这种事，你更信：", "过来人的经验，人家怎么做就怎么做。", "弄懂里头的道理，再自己琢磨着来。"},
     {"看到一句广告词“把春天带回家”，你先想到的是：", "这到底是卖什么的。", "这话挺有画面感。"},
-    {"下面两个词，哪一个更贴近你：", "注重细节", "把握全局"},
+    {"下面两个词，哪一个更贴近你：", "眼尖", "爱联想"},
     {"请别人帮你做一件事，你多半：", "说清楚怎么做，第一步、第二步。", "说清楚要什么效果，怎么做让他看着办。"},
     {"朋友发了条朋友圈，只写了一句“今天风好大”，你第一反应是：", "哦，今天风是挺大。", "这话后面好像还有话。"},
     {"走进一家没去过的餐馆，你先注意到的是：", "店面多大、桌椅怎么摆、菜单上有什么。", "这家店整体是个什么感觉、什么调调。"},
 }};
 
-// Facets: criteria for decisions, feedback given and taken, judging a
-// decision or a crowd's anger, truth against harmony in a meeting or a shop,
-// helping a friend or lending money, fairness against mercy (a rule, shared
-// credit), the gain against the people affected, what convinces, a story's
-// logic against its people, questioning an argument, a relative's purchase.
-// Both sides are decent conduct: the F option is kindness, not weakness, and
-// the T option is candour, not coldness.
+// Facets: criteria for decisions, feedback given and taken, judging a decision
+// or a crowd's anger, truth against harmony in a meeting or a shop, helping a
+// friend or lending money, fairness against mercy (a rule, shared credit), the
+// gain against the people affected, what convinces, a story's logic against
+// its people, questioning an argument, a relative's purchase. Both sides are decent conduct: the F option is kindness, not
+// weakness, and the T option is candour, not coldness.
 // option_a: T side, option_b: F side.
 const BlockRows<2> thinking_rows{{
     {"当你需要在工作或学习中与他人合作时，你更希望有：", "说话直接但逻辑性强、理性思考的组员。", "温柔体贴、能照顾他人情绪的组员。"},
@@ -98,7 +97,7 @@ const BlockRows<2> thinking_rows{{
     {"做一个重要决定时，你最后更多听从：", "利弊分析的结果。", "自己内心看重的东西。"},
     {"网上有个人犯了错，被很多人骂，你先想到的是：", "他到底错在哪儿，该不该骂。", "再错也不至于让这么多人骂吧。"},
     {"别人劝你改掉一个习惯时，更能让你听进去的是：", "把这个习惯的坏处讲清楚，句句在理。", "让你感觉到他是真心关心你、为你好。"},
-    {"单位定了条新规矩，有个同事家里情况特殊，实在做不到，你觉得：", "规矩对谁都一样，这回破了例，下回难办。", "情况特殊，能通融就通融一下吧。"},
+    {"单位定了条新规矩，有个同事因为家里的事，照着做挺吃力，你觉得：", "规矩对谁都一样，这回破了例，下回难办。", "情况特殊，能通融就通融一下吧。"},
     {"向别人解释自己为什么这么做时，你更常说的是：", "“这样做最合理。”", "“这样做大家都好受些。”"},
     {"几个人一起做成了一件事，分功劳时你觉得：", "按各人出的力来分，多少说清楚。", "大家都出了力，平分就好。"},
     {"朋友兴冲冲地跟你说起一个打算，你觉得有明显的漏洞，你多半：", "先把漏洞指出来，早说比晚说好。", "先顺着他聊，找个合适的时候再提。"},
@@ -113,10 +112,11 @@ const BlockRows<2> thinking_rows{{
 // Facets: plan or what comes up (the shops, errands, a sudden invitation),
 // plans that change, a schedule or an open weekend, settling early or keeping
 // options open, a method or trying first, unfinished things and unread
-// messages, packing and buying a present early or late, errands noted down
-// or kept in mind, what one can't stand in a joint task, revisiting decisions, one task at a
-// time. Each P option is an easy way of living people choose gladly; no option
-// admits worry or spoils a pleasure, so neither side sounds the wiser.
+// messages, packing and buying a gift for a visit early or on the way, errands
+// noted down or kept in mind, what one can't stand in a joint task, revisiting
+// decisions, one series at a time. Each P option is an easy way of living
+// people choose gladly; no option admits worry or spoils a pleasure, so neither
+// side sounds the wiser.
 // option_a: J side, option_b: P side.
 const BlockRows<3> judging_rows{{
     {"你和好友决定去旅行，确定好出行地点后你会选择：", "列好每天的计划和行程安排，以防达到目的地后不知道去哪儿。", "收集目的地的好去处但不做安排，到达旅游地后再随机做选择。"},
@@ -127,7 +127,7 @@ const BlockRows<3> judging_rows{{
     {"工作之外，你的时间安排通常是：", "大概排一排，周末做什么心里有数。", "留着大片空白，有事了再往里填。"},
     {"和别人一起做事，你更受不了的是：", "事到临头才定，让人干着急。", "什么都定得死死的，一点不能变。"},
     {"买一样不便宜的东西，看中了两款，你多半：", "比一比，尽快定下一款。", "先放一放，过几天再看看有没有更好的。"},
-    {"过几天是朋友的生日，礼物你多半：", "提前好几天就买好，放着备用。", "快到那天再去挑，也不耽误。"},
+    {"周末去朋友家吃饭，带的东西你多半：", "前一两天就想好、买好。", "去的路上看到什么买什么。"},
     {"出门旅行收拾行李，你多半：", "提前一两天收好，放在门口。", "临走前再收，半小时就装好了。"},
     {"朋友临时约你明天出去玩，你多半：", "问清楚去哪儿、几点，再答应。", "先答应下来，细节到时候再说。"},
     {"要办的几件小事，你多半：", "记下来，办完一件划一件。", "记在脑子里，想起哪件办哪件。"},
@@ -136,7 +136,7 @@ const BlockRows<3> judging_rows{{
     {"一个大决定（比如换工作、搬家），你多半：", "想清楚了就定下来，不再来回想。", "定了也留着余地，随时可以再改。"},
     {"开始做一件新的事情之前，你更习惯：", "先把步骤理一遍，再上手。", "先上手试试，摸到门道再说。"},
     {"一件事做到一半被打断，你多半：", "心里惦记着，总想早点回来做完。", "放下就放下了，回头再接着做。"},
-    {"同一段时间手上有好几件事，你更习惯：", "一件做完，再做下一件。", "几件穿插着做，哪件顺手做哪件。"},
+    {"追剧的时候，你多半：", "一部追完，再开下一部。", "几部换着追，看心情挑。"},
     {"周末打算去逛商场，想好了要去哪几家，朋友又说附近新开了个集市，你多半：", "还是按原来的去，集市下回再说。", "那就先去集市转转，商场改天。"},
     {"手机上的未读消息，你多半：", "看一条清一条，不留小红点。", "挑要紧的看，红点多了也无所谓。"},
     {"约朋友见面时，你更习惯：", "提前说好几点几分、在哪儿碰头。", "先约个大概的时间，快到了再联系。"},
