@@ -62,9 +62,10 @@ void report_effect(const TestState& state, const TestEvent& event, QWidget& wind
 
 void save_report(const TestState& state, QWidget& window) {
     const auto date = QDate::currentDate().toString(Qt::ISODate).toStdString();
+    const QString folder = start_folder();
     // The folder as the dialog's own: Windows' dialog takes no folder from a
     // path selected in it, and would start where the program was started.
-    QFileDialog dialog(&window, dialog_title, start_folder());
+    QFileDialog dialog(&window, dialog_title, folder);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters({pdf_type, text_type});
@@ -74,9 +75,8 @@ void save_report(const TestState& state, QWidget& window) {
                      [&dialog](const QString& type) {
                          dialog.setDefaultSuffix(QString::fromLatin1(extension(format_of(type))));
                      });
-    dialog.selectFile(
-        QDir(start_folder())
-            .filePath(QString::fromStdString(report_file_name(state, date, ReportFormat::Pdf))));
+    dialog.selectFile(QDir(folder).filePath(
+        QString::fromStdString(report_file_name(state, date, ReportFormat::Pdf))));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;
     }

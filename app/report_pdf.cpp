@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/report_document.hpp"
 #include "ui/theme.hpp"
 
 namespace yarvo {
@@ -30,14 +31,6 @@ QFont font_at(double points) {
     QFont font = QApplication::font();
     font.setPointSizeF(points);
     return font;
-}
-
-std::string_view without_outer_line_breaks(std::string_view text) {
-    const auto first = text.find_first_not_of('\n');
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of('\n') - first + 1);
 }
 
 // Each line of text a paragraph, lines 1.3 × the size apart as on screen, or
@@ -85,12 +78,12 @@ void write_report_pdf(const Report& report, const QString& title, QIODevice& dev
     document.setDefaultFont(font_at(text_points));
     document.setPageSize(body.size());
     QTextCursor cursor(&document);
-    add_lines(cursor, without_outer_line_breaks(report.type_titles_text), heading_points, true,
-              writer);
+    const auto [titles, temperaments, profiles] = report_parts(report);
+    add_lines(cursor, titles, heading_points, true, writer);
     // An empty line between the parts, as in the text file.
-    for (const std::string_view text : {report.temperament_text, report.profile_text}) {
+    for (const std::string_view text : {temperaments, profiles}) {
         add_lines(cursor, "", text_points, false, writer);
-        add_lines(cursor, without_outer_line_breaks(text), text_points, false, writer);
+        add_lines(cursor, text, text_points, false, writer);
     }
 
     // Each line drawn on its own page alone: the layout draws a whole

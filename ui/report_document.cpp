@@ -29,11 +29,15 @@ std::string_view extension(ReportFormat format) {
     return format == ReportFormat::Pdf ? "pdf" : "txt";
 }
 
+std::array<std::string_view, 3> report_parts(const Report& report) {
+    return {without_outer_line_breaks(report.type_titles_text),
+            without_outer_line_breaks(report.temperament_text),
+            without_outer_line_breaks(report.profile_text)};
+}
+
 std::string whole_report(const Report& report) {
     std::string whole;
-    for (const std::string_view text :
-         {report.type_titles_text, report.temperament_text, report.profile_text}) {
-        const auto lines = without_outer_line_breaks(text);
+    for (const std::string_view lines : report_parts(report)) {
         if (lines.empty()) {
             continue;
         }

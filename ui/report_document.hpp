@@ -2,6 +2,7 @@
 // saved under, and which format a chosen file name asks for.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -15,9 +16,12 @@ enum class ReportFormat { Pdf, Text };
 // "pdf" or "txt".
 std::string_view extension(ReportFormat format);
 
-// The three texts in order with one blank line between them: the line breaks
-// that open and close each text, which the screen shows as its spacing, give
-// way to that line. The last line ends with a line break.
+// The three texts in order, each without the line breaks that open and close
+// it, which the screen shows as its spacing.
+std::array<std::string_view, 3> report_parts(const Report& report);
+
+// The parts with one blank line between them; the last line ends with a line
+// break.
 std::string whole_report(const Report& report);
 
 // The candidates in a few letters: the one type's code, or the letters the

@@ -1,13 +1,12 @@
 #include "toolkit/pictures/picture_file.hpp"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPixmapCache>
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <system_error>
 
 namespace kit {
 namespace {
@@ -75,23 +74,16 @@ QImage decode_picture(QIODevice& device, const QByteArray& format, int width) {
 }
 
 QPixmap picture_from_file(const std::string& path, double width, double ratio) {
-    // As UTF-8 on every system: a plain string is read in Windows' ANSI code page.
-    const std::filesystem::path file_path(std::u8string(path.begin(), path.end()));
-    std::error_code error;
-    const auto size = std::filesystem::file_size(file_path, error);
-    if (error) {
-        return {};
-    }
-    const auto modified = std::filesystem::last_write_time(file_path, error);
-    if (error) {
+    const QString name = QString::fromUtf8(path.data(), qsizetype(path.size()));
+    const QFileInfo info(name);
+    if (!info.isFile()) {
         return {};
     }
     const int pixels = int(std::lround(width * ratio));
-    const QString name = QString::fromUtf8(path.data(), qsizetype(path.size()));
     const QString key = QStringLiteral("picture %1 %2 %3 %4")
                             .arg(name)
-                            .arg(qulonglong(size))
-                            .arg(qlonglong(modified.time_since_epoch().count()))
+                            .arg(info.size())
+                            .arg(info.lastModified().toMSecsSinceEpoch())
                             .arg(pixels);
     QPixmap picture;
     if (QPixmapCache::find(key, &picture)) {
@@ -99,8 +91,8 @@ QPixmap picture_from_file(const std::string& path, double width, double ratio) {
     }
     QFile file(name);
     if (file.open(QIODevice::ReadOnly)) {
-        picture = QPixmap::fromImage(
-            decode_picture(file, QFileInfo(name).suffix().toLower().toLatin1(), pixels));
+        picture =
+            QPixmap::fromImage(decode_picture(file, info.suffix().toLower().toLatin1(), pixels));
         picture.setDevicePixelRatio(ratio);
     }
     QPixmapCache::insert(key, picture);

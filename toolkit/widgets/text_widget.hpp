@@ -1,6 +1,7 @@
 // A block of text that wraps within the width it is given, lines the style's
-// line height × size apart; a selectable one is selected as Qt's own selectable text is (a drag,
-// a double click a word, a triple click a paragraph, Ctrl+A; Escape clears)
+// line height × size apart; a selectable one is selected as Qt's own
+// selectable text is (a drag, a double click a word, a triple click a
+// paragraph, Ctrl+A; Escape clears)
 // and copied with Ctrl+C or its menu (a right click, the Menu key, Shift+F10):
 // copy and select all in the program's words, then the commands of the
 // container around it.
